@@ -1,0 +1,139 @@
+#include "engine/time/timers.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/display/group.h"
+#include "engine/display/rect.h"
+
+namespace {
+
+using engine::Clock;
+using engine::TimerId;
+using engine::Timers;
+
+struct Fixture {
+    Clock clock;
+    Timers timers{clock};
+    std::vector<std::string> log;
+
+    void advance(int ms) {
+        clock.advance(ms);
+        timers.step();
+    }
+    void record(const std::string& what) { log.push_back(std::to_string(clock.now()) + ":" + what); }
+};
+
+TEST(Timers, FiresExactlyAtItsDelay) {
+    struct Case {
+        int stepTo;
+        bool fired;
+    };
+    for (Case c : {Case{99, false}, Case{100, true}, Case{101, true}}) {
+        Fixture f;
+        bool fired = false;
+        f.timers.performWithDelay(100, [&] { fired = true; });
+        f.advance(c.stepTo);
+        EXPECT_EQ(fired, c.fired) << "after " << c.stepTo << " ms";
+    }
+}
+
+TEST(Timers, RepeatsItsIterationsInTimeOrderEvenWithinOneLongStep) {
+    Fixture f;
+    f.timers.performWithDelay(
+        100, [&] { f.record("a"); }, 3);
+    f.timers.performWithDelay(
+        150, [&] { f.record("b"); }, 0);  // forever
+    f.advance(50);
+    f.advance(400);  // a at 100, 200, 300 and b at 150, 300, 450, all due in this step
+    EXPECT_EQ(f.log, (std::vector<std::string>{"450:a", "450:b", "450:a", "450:a", "450:b", "450:b"}));
+    f.log.clear();
+    f.advance(1000);
+    EXPECT_EQ(f.log.size(), 6u) << "a is done; b goes on every 150 ms";
+    EXPECT_EQ(f.timers.count(), 1u);
+}
+
+TEST(Timers, CancelStopsItAndAStaleIdCancelsNothing) {
+    Fixture f;
+    int a = 0, b = 0;
+    TimerId first = f.timers.performWithDelay(10, [&] { ++a; });
+    f.advance(10);
+    TimerId second = f.timers.performWithDelay(
+        10, [&] { ++b; }, 0);
+    f.timers.cancel(first);  // already fired: must not touch the new timer
+    f.advance(30);
+    EXPECT_EQ(b, 3);
+    f.timers.cancel(second);
+    f.advance(100);
+    EXPECT_EQ(a, 1);
+    EXPECT_EQ(b, 3);
+    EXPECT_FALSE(f.timers.isActive(second));
+}
+
+TEST(Timers, CallbacksMayCancelTheirOwnTimerOrAnotherDueInTheSameStep) {
+    Fixture f;
+    int ticks = 0, other = 0;
+    TimerId self{}, victim{};
+    self = f.timers.performWithDelay(
+        10,
+        [&] {
+            if (++ticks == 2) f.timers.cancel(self);
+            f.timers.cancel(victim);
+        },
+        0);
+    victim = f.timers.performWithDelay(25, [&] { ++other; });
+    f.advance(100);
+    EXPECT_EQ(ticks, 2);
+    EXPECT_EQ(other, 0);
+}
+
+TEST(Timers, AOneShotIsFinishedBeforeItsCallbackAndMayStartItselfAgain) {
+    Fixture f;
+    TimerId id{};
+    bool activeInside = true;
+    int runs = 0;
+    std::function<void()> callback = [&] {
+        activeInside = f.timers.isActive(id);
+        if (++runs < 3) id = f.timers.performWithDelay(10, callback);
+    };
+    id = f.timers.performWithDelay(10, callback);
+    f.advance(10);
+    EXPECT_FALSE(activeInside);
+    EXPECT_EQ(runs, 1) << "a timer made in a callback waits for a later step";
+    f.advance(5);
+    EXPECT_EQ(runs, 1);
+    f.advance(5);
+    f.advance(10);
+    EXPECT_EQ(runs, 3);
+    EXPECT_EQ(f.timers.count(), 0u);
+}
+
+TEST(Timers, ATimerMadeInACallbackWithNoDelayRunsOnTheNextStep) {
+    Fixture f;
+    f.timers.performWithDelay(10, [&] {
+        f.record("outer");
+        f.timers.performWithDelay(0, [&] { f.record("inner"); });
+    });
+    f.advance(10);
+    EXPECT_EQ(f.log, (std::vector<std::string>{"10:outer"}));
+    f.advance(0);
+    EXPECT_EQ(f.log, (std::vector<std::string>{"10:outer", "10:inner"}));
+}
+
+TEST(Timers, ATimerTiedToAnObjectStopsWhenTheObjectGoes) {
+    Fixture f;
+    engine::Group root;
+    auto& box = root.add<engine::Rect>(10, 10);
+    int fired = 0;
+    TimerId id = f.timers.performWithDelay(
+        10, [&] { ++fired; }, 0, engine::Ref<>(box));
+    f.advance(10);
+    box.removeSelf();
+    EXPECT_FALSE(f.timers.isActive(id));
+    f.advance(50);
+    EXPECT_EQ(fired, 1);
+}
+
+}  // namespace
