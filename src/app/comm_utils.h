@@ -1,0 +1,21 @@
+// Helpers shared with the maker's other games: fitting a text into a box by its font size, and
+// two easing curves in the (elapsed time, duration, start value, change) form of transitions.
+#pragma once
+
+#include "engine/display/text.h"
+
+namespace comm::utils {
+
+// Bisects the font size between 10 and `maxSize` for the largest size at which `text` stays
+// within `maxWidth` x `maxHeight`, and leaves the text at that size (at 10 when nothing fits).
+// A `maxSize` of 11 or less tries no size and leaves the text as it is.
+void fixTextSize(engine::Text& text, float maxSize, float maxWidth, float maxHeight);
+
+// An in-out cubic "back" curve with overshoot 2.8: dips below the start, overshoots the end,
+// then settles on it.
+double inOutCubicOvershoot(double t, double d, double b, double c);
+
+// Starts slightly backwards, rises past the end and comes back to it exactly at the end.
+double overShoot(double t, double d, double b, double c);
+
+}  // namespace comm::utils
