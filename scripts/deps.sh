@@ -12,8 +12,11 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth python3
   librsvg2-bin sox lame
-  fonts-noto-core
+  fonts-noto-core fonts-lemonada
+  libpango1.0-dev
 )
+# The bank tools run on Node.js; a machine that has its own node keeps it.
+command -v node >/dev/null 2>&1 || packages+=(nodejs npm)
 
 missing=()
 for p in "${packages[@]}"; do
