@@ -1,0 +1,71 @@
+#include "config/comm_datetime_utils.h"
+
+#include <ctime>
+#include <locale>
+#include <sstream>
+#include <string>
+
+#include "engine/base/console.h"
+#include "storage/json_values.h"
+
+namespace comm {
+namespace {
+
+template <class Time>
+std::optional<Time> parseWith(std::string_view text, const char* format) {
+    std::istringstream in{std::string(text)};
+    in.imbue(std::locale::classic());
+    Time time{};
+    in >> date::parse(format, time);
+    if (in.fail()) return std::nullopt;
+    in >> std::ws;
+    if (!in.eof()) return std::nullopt;
+    return time;
+}
+
+}  // namespace
+
+LocalDateTime DateTimeUtils::deviceLocalNow() {
+    return toLocal(date::floor<std::chrono::milliseconds>(std::chrono::system_clock::now()));
+}
+
+std::optional<date::sys_seconds> DateTimeUtils::parseHttpDate(std::string_view text) {
+    return parseWith<date::sys_seconds>(text, "%a, %d %b %Y %H:%M:%S GMT");
+}
+
+std::optional<date::local_seconds> DateTimeUtils::parseConfigDate(std::string_view text) {
+    return parseWith<date::local_seconds>(text, "%d %b %Y %H:%M:%S");
+}
+
+LocalDateTime DateTimeUtils::toLocal(date::sys_time<std::chrono::milliseconds> utc) {
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(date::floor<std::chrono::seconds>(utc));
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    return LocalDateTime{utc.time_since_epoch() + std::chrono::seconds(local.tm_gmtoff)};
+}
+
+DateTimeUtils::DateTimeUtils(const AppConfiguration& configuration, DevicePlatform platform, LocalNow now)
+    : configuration_(configuration), platform_(platform), now_(std::move(now)) {}
+
+bool DateTimeUtils::withReviewGuy(int mode) const {
+    if (platform_.isAndroid()) return false;
+    const auto key = mode == 1 ? AppConfiguration::adsFsReviewDate3 : AppConfiguration::adsFsReviewDate4;
+    const nlohmann::json value = configuration_.get(key);
+    if (value.is_null()) return false;
+    const auto text = textOf(value);
+    if (!text) {
+        engine::console("review window: " + std::string(key) + " is " + encodeJson(value) +
+                        ", not a date text; the window is closed");
+        return false;
+    }
+    if (text->empty() || *text == "xxx") return false;
+    const auto end = parseConfigDate(*text);
+    if (!end) {
+        engine::console("review window: " + std::string(key) + " \"" + *text +
+                        "\" is not a date like \"15 Feb 2018 14:59:00\"; the window is closed");
+        return false;
+    }
+    return *end > now_();
+}
+
+}  // namespace comm

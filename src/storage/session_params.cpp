@@ -1,0 +1,3 @@
+#include "storage/session_params.h"
+
+void SessionParams::reset() { ++resets_; }
