@@ -1,0 +1,34 @@
+// Where the puzzle screen puts the answer places and the keys, how much narrow screens shrink,
+// and which letters the keys carry.
+#pragma once
+
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// 1 on screens at least 720 units wide; narrower ones shrink towards 0.25.
+float scaleRatio(float contentWidth);
+
+struct AnswerEntryLayout {
+    float holderCenterX = 0;
+    float holderCenterY = 0;
+    float holderWidth = 0;
+    float holderHeight = 0;
+    float holderBottom = 0;
+    int keyRows = 2;
+    int keyCols = 6;
+    float keysCenterX = 0;
+    float keysCenterY = 0;
+    float keysWidth = 0;
+    float keysHeight = 0;
+};
+
+// The holder sits 55 units under the question (and its hint bar); the keys fill the rest of
+// the screen above the bottom inset, in two rows of at least six keys.
+AnswerEntryLayout layoutAnswerEntry(float contentWidth, float contentHeight, float questionBottom,
+                                    float safeAreaBottom, int letterCount, float scale);
+
+// The answer's letters without its blanks, then the extra letters, shuffled.
+std::vector<std::string> buildKeybordLetters(std::string_view answer, std::string_view extra,
+                                             std::mt19937& random);
