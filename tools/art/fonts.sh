@@ -10,7 +10,7 @@ mkdir -p "$out"
 lemonada=/usr/share/fonts/opentype/lemonada
 noto=/usr/share/fonts/truetype/noto
 cp "$lemonada/Lemonada-Regular.otf" "$lemonada/Lemonada-SemiBold.otf" "$lemonada/Lemonada-Bold.otf" "$out/"
-cp "$noto/NotoSansArabic-Bold.ttf" "$out/"
+cp "$noto/NotoSansArabic-Bold.ttf" "$noto/NotoSansArabic-Regular.ttf" "$out/"
 
 # The OFL text as Debian carries it in the package's copyright file (one leading space, "." for
 # blank lines), preceded by the family's copyright lines.

@@ -3,8 +3,11 @@
 #include FT_OUTLINE_H
 #include FT_TRUETYPE_TABLES_H
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 
 namespace engine {
@@ -52,6 +55,11 @@ std::unique_ptr<FontFace> FontFace::open(FT_Library library, const std::filesyst
         return nullptr;
     }
     face->computeLineMetrics();
+    face->probeMarks();
+    const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face->ftFace_, FT_SFNT_OS2));
+    if (os2 && os2->version != 0xFFFFu && os2->usWeightClass >= 100 && os2->usWeightClass <= 1000) {
+        face->weight_ = os2->usWeightClass;
+    }
     return face;
 }
 
@@ -100,6 +108,43 @@ void FontFace::computeLineMetrics() {
     }
     // Keeps the defaults of LineMetrics: a font with no usable metrics still gets lines that
     // do not overlap.
+}
+
+// Beh with each vowel, alone and under a shadda, shaped at the font's own units: a correct font
+// gives every one the advance of the bare letter.
+void FontFace::probeMarks() {
+    constexpr std::uint32_t beh = 0x0628;
+    constexpr std::uint32_t shadda = 0x0651;
+    constexpr std::uint32_t vowels[] = {0x064B, 0x064C, 0x064D, 0x064E, 0x064F, 0x0650, 0x0652};
+    if (!covers(beh) || !covers(shadda)) return;
+    for (std::uint32_t vowel : vowels) {
+        if (!covers(vowel)) return;
+    }
+    hb_buffer_t* buffer = hb_buffer_create();
+    const auto advance = [&](std::initializer_list<std::uint32_t> text) {
+        hb_buffer_clear_contents(buffer);
+        hb_buffer_add_codepoints(buffer, text.begin(), static_cast<int>(text.size()), 0,
+                                 static_cast<int>(text.size()));
+        hb_buffer_set_direction(buffer, HB_DIRECTION_RTL);
+        hb_buffer_set_script(buffer, HB_SCRIPT_ARABIC);
+        hb_buffer_set_language(buffer, hb_language_from_string("ar", -1));
+        hb_shape(hbFont_, buffer, nullptr, 0);
+        unsigned count = 0;
+        const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, &count);
+        long sum = 0;
+        for (unsigned g = 0; g < count; ++g) sum += positions[g].x_advance;
+        return sum;
+    };
+    // hb_font_create scales to the font's units per em; under a fiftieth of an em is rounding.
+    const long bare = advance({beh});
+    const long tolerance = std::max(1L, long(hb_face_get_upem(hbFace_)) / 50);
+    bool places = std::labs(advance({beh, shadda}) - bare) <= tolerance;
+    for (std::uint32_t vowel : vowels) {
+        places = places && std::labs(advance({beh, vowel}) - bare) <= tolerance &&
+                 std::labs(advance({beh, shadda, vowel}) - bare) <= tolerance;
+    }
+    hb_buffer_destroy(buffer);
+    placesMarks_ = places;
 }
 
 bool FontFace::covers(std::uint32_t codepoint) const {

@@ -46,6 +46,14 @@ public:
     // Whether the font has a glyph of its own for the character.
     bool covers(std::uint32_t codepoint) const;
 
+    // Whether the font has Arabic letters and its harakat, alone or under a shadda, add no
+    // width to the letter they sit on. Some fonts class their precomposed shadda + vowel
+    // glyphs as spacing glyphs, and the letters around them come apart.
+    bool placesMarks() const { return placesMarks_; }
+
+    // The OS/2 weight class (400 regular, 700 bold); 400 when the font gives none.
+    int weight() const { return weight_; }
+
     // A HarfBuzz font scaled so that positions come out in 1/64 of a content unit at `size`.
     hb_font_t* shapingFont(float size);
 
@@ -57,6 +65,7 @@ public:
 private:
     FontFace() = default;
     void computeLineMetrics();
+    void probeMarks();
 
     std::vector<unsigned char> bytes_;  // FreeType and HarfBuzz both read from here
     FT_Face ftFace_ = nullptr;
@@ -64,6 +73,8 @@ private:
     hb_face_t* hbFace_ = nullptr;
     hb_font_t* hbFont_ = nullptr;
     LineMetrics metrics_;
+    bool placesMarks_ = false;
+    int weight_ = 400;
     std::unordered_map<long, hb_font_t*> sizedFonts_;  // key: size in 1/64 unit
     std::unordered_map<std::uint64_t, GlyphBitmap> glyphs_;
     std::size_t glyphBytes_ = 0;

@@ -1,5 +1,6 @@
 #include "engine/text/font_table.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -61,6 +62,32 @@ int FontTable::fallback() {
 FontFace* FontTable::face(int index) {
     if (index < 0 || index >= size()) return nullptr;
     return open(entries_[index]);
+}
+
+int FontTable::marksFont(int index) {
+    FontFace* wanted = face(index);
+    if (!wanted) return index;
+    Entry& entry = entries_[index];
+    if (entry.marksFont) return *entry.marksFont;
+    entry.marksFont = index;
+    if (wanted->placesMarks()) return index;
+    int nearest = -1;
+    for (int i = 0; i < size(); ++i) {
+        FontFace* candidate = face(i);
+        if (!candidate || !candidate->placesMarks()) continue;
+        if (nearest < 0 || std::abs(candidate->weight() - wanted->weight()) <
+                               std::abs(face(nearest)->weight() - wanted->weight())) {
+            nearest = i;
+        }
+    }
+    if (nearest >= 0) {
+        entry.marksFont = nearest;
+    } else {
+        console("fonts: font '" + entry.name + "' (" + (folder_ / entry.file).string() +
+                ") gives Arabic marks a width and no font of the table places them better, "
+                "texts with marks keep it");
+    }
+    return *entry.marksFont;
 }
 
 int FontTable::find(std::string_view name) {

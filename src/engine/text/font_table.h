@@ -1,9 +1,11 @@
 // The logical font names of fonts.json and the font files behind them, opened on first use.
-// Unknown names and unreadable files fall back to the first font of the table that opens.
+// Unknown names and unreadable files fall back to the first font of the table that opens. Any
+// font of the table, named by a text style or not, may stand in for one that gives marks a width.
 #pragma once
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -25,6 +27,11 @@ public:
     // of the table opens.
     int find(std::string_view name);
 
+    // The font to lay out a text with Arabic marks that font `index` would draw: `index` when it
+    // places marks (FontFace::placesMarks), else the font of the table that does and is nearest
+    // in weight, the earlier on a tie. When none does, `index`, with one console line per font.
+    int marksFont(int index);
+
     // The open font at `index`, or null when its file does not open.
     FontFace* face(int index);
     int size() const { return static_cast<int>(entries_.size()); }
@@ -36,6 +43,7 @@ private:
         std::unique_ptr<FontFace> face;
         std::string error;  // why the file did not open
         bool tried = false;
+        std::optional<int> marksFont;
     };
     FontFace* open(Entry& entry);
     int fallback();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/base/console.h"
+#include "engine/text/arabic_marks.h"
 #include "engine/text/font_table.h"
 #include "engine/text/lru_cache.h"
 #include "engine/text/paragraph_shaper.h"
@@ -55,8 +56,10 @@ std::shared_ptr<const TextLayout::Layout> TextLayout::Impl::build(std::string_vi
         console("text: size " + std::to_string(style.size) + " is out of range, drawn empty");
         return result;
     }
-    const int font = fonts.find(style.font);
+    int font = fonts.find(style.font);
     if (font < 0) return result;
+    // The whole text, not just its marked words, so that no word is drawn in two fonts.
+    if (containsArabicMarks(utf8)) font = fonts.marksFont(font);
     FontFace* face = fonts.face(font);
     const float wrapWidth = std::isfinite(style.wrapWidth) && style.wrapWidth > 0 ? style.wrapWidth : 0;
 

@@ -28,7 +28,9 @@ struct TextMetrics {
 
 class TextLayout {
 public:
-    // fontsFolder holds the font files and fonts.json: {"<logical name>": "<file name>", ...}
+    // fontsFolder holds the font files and fonts.json: {"<logical name>": "<file name>", ...}.
+    // A text with Arabic marks whose font gives them a width is set, all of it, in the font of
+    // the table that places them (FontTable::marksFont).
     explicit TextLayout(std::filesystem::path fontsFolder);
     ~TextLayout();
     TextLayout(const TextLayout&) = delete;
