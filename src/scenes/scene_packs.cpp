@@ -1,0 +1,165 @@
+#include "scenes/scene_packs.h"
+
+#include <algorithm>
+#include <string>
+
+#include "app/comm_device.h"
+#include "app/sounds.h"
+#include "config/app_configuration.h"
+#include "config/network_clock.h"
+#include "dialogs/popup.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/scene/stage.h"
+#include "model/crossword_db.h"
+#include "model/level_progress.h"
+#include "model/level_stars.h"
+#include "platform/crash_log.h"
+#include "scenes/navigation_services.h"
+#include "scenes/pack_tile.h"
+#include "scenes/scene_header.h"
+#include "scenes/scroll_view.h"
+#include "storage/app_settings.h"
+
+namespace nav {
+
+HouseAdRule HouseAdRule::from(int crossPackA, int crossPackB) {
+    if (crossPackA <= 3) return {5, 6};
+    return {crossPackA, crossPackB};
+}
+
+int starsCardTier(int totalStars) {
+    if (totalStars < 10) return 0;
+    if (totalStars < 20) return 1;
+    return totalStars / 20 + 1;
+}
+
+void showLockedPackDialog(engine::SceneManager& scenes, int openLimit) {
+    dialogs::PopupOptions options;
+    options.title = "المجموعة مغلقة";
+    options.text = "عليك اجتياز جميع المراحل السابقة وتجميع " + std::to_string(openLimit) + " نجمة !";
+    options.positiveText = "حســـــــــناً";
+    options.positiveImage = dialogs::ButtonImages{"res/ui/ok-Rectangle-1.png", "res/ui/ok-Rectangle-2.png"};
+    dialogs::popup::show(scenes, std::move(options));
+}
+
+void ScenePacks::create(const engine::SceneParams&) {
+    engine::Stage& stage = this->stage();
+    const float width = stage.contentWidth(), height = stage.contentHeight();
+    NavigationServices& services = context_.services;
+    const AppConfiguration& configuration = context_.configuration;
+
+    totalStars_ = context_.levelStars.total();
+    auto& header = view().add<SceneHeader>(
+        width, context_.device.safeAreaTop, context_.settings, context_.sounds,
+        SceneHeader::Spec{"المجموعات", 44, totalStars_, [this] {
+                              scenes().gotoScene("scene_main_menu", {engine::SceneEffect::slideRight, 300});
+                          }});
+    header_ = engine::Ref<SceneHeader>(header);
+
+    listHeight_ = height - 60;
+    auto& list = view().add<ScrollView>(stage, ScrollView::Options{width, listHeight_, 200, 10});
+    list.y = header.barHeight() + 40;
+    list_ = engine::Ref<ScrollView>(list);
+
+    rowHeight_ = 0.1875f * width * 1.18f;
+    const HouseAdRule rule =
+        HouseAdRule::from(static_cast<int>(configuration.getInt(AppConfiguration::crossPackA)),
+                          static_cast<int>(configuration.getInt(AppConfiguration::crossPackB)));
+    const auto& packs = context_.crosswordDB.packs();
+    for (const PackInfo& pack : packs) {
+        const bool open = context_.levelProgress.isOpen(pack);
+        auto faces = std::make_shared<TileFaces>();
+        auto& row = list.addRow(rowHeight_, {[faces](bool on) { faces->press(on); },
+                                             [this, &pack, open] { packTapped(pack, open); }});
+        row.name = "pack_" + std::to_string(pack.num);
+        *faces =
+            renderPack(row, pack, open, context_.levelStars.getNumofStars(pack), width, context_.settings);
+        if (open) lastOpenPack_ = pack.num;
+        if (rule.after(pack.num)) addHouseAdRow();
+    }
+    auto& bannerRow = list.addRow(280);
+    bannerRow.name = "house_ad_panel_row";
+    services.showHouseAdPanel(bannerRow, width / 2, 64);
+    services.hideNewsLogo();
+    totalHeight_ = rowHeight_ * static_cast<float>(packs.size());
+
+    view().toFront(header);
+    services.showNewsLogo(100, 500, true, {});
+}
+
+void ScenePacks::addHouseAdRow() {
+    NavigationServices& services = context_.services;
+    const std::optional<HouseGame> game = services.pickHouseGame();
+    if (!game) {
+        list_->addRow(rowHeight_).name = "house_ad_row";
+        return;
+    }
+    auto faces = std::make_shared<TileFaces>();
+    const std::string link = game->link;
+    auto& row = list_->addRow(rowHeight_, {[faces](bool on) { faces->press(on); },
+                                           [&services, link] { services.openStoreLink(link); }});
+    row.name = "house_ad_row";
+    *faces = renderHouseGame(row, *game, context_.configuration.getText(AppConfiguration::fennaroAdsText),
+                             stage().contentWidth(), context_.settings);
+}
+
+void ScenePacks::packTapped(const PackInfo& pack, bool open) {
+    if (!open) {
+        showLockedPackDialog(scenes(), pack.openLimit);
+        return;
+    }
+    context_.sounds.play(context_.sounds.tap);
+    context_.services.hideNewsLogo();
+    context_.services.showFullScreenWithSpan(
+        "enterance", static_cast<int>(context_.configuration.getInt(AppConfiguration::adsFsSpanSec)));
+    engine::SceneParams params;
+    params.set("packIndex", pack.num);
+    scenes().gotoScene("scene_levels", {engine::SceneEffect::slideLeft, 300, std::move(params)});
+}
+
+void ScenePacks::updateStars() {
+    totalStars_ = context_.levelStars.total();
+    if (SceneHeader* header = header_.get()) header->setStars(totalStars_);
+}
+
+void ScenePacks::willShow() {
+    if (context_.services.hasPromo() || context_.configuration.getBool(AppConfiguration::promoAlways))
+        context_.services.hideBanner();
+    scenes().nav.returnTo = "scene_main_menu";
+    // The last open pack near the middle of the screen.
+    const float offset =
+        std::min(rowHeight_ * static_cast<float>(lastOpenPack_) - stage().contentHeight() / 2,
+                 totalHeight_ - listHeight_);
+    if (offset > 0) list_->scrollTo(offset, lastOpenPack_ > 2 ? 0 : 500);
+}
+
+void ScenePacks::didShow() {
+    context_.crashLog.log("scene_packs did show");
+    context_.services.showScene("scene_packs");
+
+    const int tier = starsCardTier(totalStars_);
+    if (context_.networkClock.isSynced() && context_.settings.getInt(AppSettings::starsShared) < tier) {
+        context_.settings.set(AppSettings::starsShared, tier);
+        engine::SceneParams params;
+        params.set("numOfStars", totalStars_);
+        scenes().showOverlay("popup_starsCong", {engine::SceneEffect::fade, 150, std::move(params), true});
+    }
+
+    context_.levelProgress.openNextPack();
+
+    const auto& packs = context_.crosswordDB.packs();
+    if (packs.size() >= 2 && context_.levelProgress.isOpen(packs[1]))
+        context_.services.unlockAchievement("journey");
+    const auto cleared = std::find_if(
+        packs.begin() + std::min<std::size_t>(1, packs.size()), packs.end(), [this](const PackInfo& pack) {
+            return context_.levelStars.getNumofStars(pack) >= 3 * pack.numOfLevels;
+        });
+    if (cleared != packs.end()) context_.services.unlockAchievement("packClear");
+}
+
+void ScenePacks::didHide() {
+    context_.services.hideScene("scene_packs");
+    scenes().removeHidden();
+}
+
+}  // namespace nav

@@ -1,0 +1,23 @@
+// Registers the navigation scenes ("scene_main_menu", "scene_packs", "scene_levels") and the
+// popup dialog's overlay with the scene manager.
+#pragma once
+
+#include <memory>
+
+namespace comm {
+class App;
+}
+namespace engine {
+class SceneManager;
+}
+
+namespace nav {
+
+struct NavContext;
+
+// With the app's modules, the desktop's services and a toast of its own.
+void registerNavigationScenes(comm::App& app);
+// With modules of the caller's choosing (tests); `context` lives as long as the registrations.
+void registerNavigationScenes(engine::SceneManager& scenes, std::shared_ptr<NavContext> context);
+
+}  // namespace nav

@@ -1,0 +1,157 @@
+#include "scenes/scroll_view.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "engine/display/rect.h"
+#include "engine/scene/stage.h"
+
+namespace nav {
+
+struct ScrollView::RowState {
+    RowHandlers handlers;
+    engine::Group* group = nullptr;
+    bool pressed = false;
+    bool highlighted = false;
+
+    void highlight(bool on) {
+        if (highlighted == on) return;
+        highlighted = on;
+        if (handlers.onHighlight) handlers.onHighlight(on);
+    }
+};
+
+ScrollView::ScrollView(engine::Stage& stage, Options options)
+    : stage_(stage),
+      options_(options),
+      backdrop_(add<engine::Rect>(options.width, options.height)),
+      content_(add<engine::Group>()) {
+    name = "scroll_view";
+    backdrop_.anchorX = backdrop_.anchorY = 0;
+    backdrop_.isVisible = false;
+    backdrop_.isHitTestable = true;
+    backdrop_.addTouchListener([this](const engine::TouchEvent& event) { return listTouched(event); });
+    content_.name = "scroll_content";
+}
+
+engine::Group& ScrollView::addRow(float height, RowHandlers handlers) {
+    auto& row = content_.add<engine::Group>();
+    row.y = rowsHeight_;
+    rowsHeight_ += height;
+    // The whole row takes touches, not only the pictures drawn in it.
+    auto& area = row.add<engine::Rect>(options_.width, height);
+    area.anchorX = area.anchorY = 0;
+    area.isVisible = false;
+    area.isHitTestable = true;
+    auto state = std::make_shared<RowState>();
+    state->handlers = std::move(handlers);
+    state->group = &row;
+    row.addTouchListener(
+        [this, state](const engine::TouchEvent& event) { return rowTouched(*state, event); });
+    cull();
+    return row;
+}
+
+float ScrollView::maxOffset() const {
+    return std::max(0.0f, rowsHeight_ + options_.bottomPadding - options_.height);
+}
+
+void ScrollView::setOffset(float offset) {
+    offset_ = std::clamp(offset, 0.0f, maxOffset());
+    content_.y = -offset_;
+    cull();
+}
+
+void ScrollView::scrollTo(float offset, int timeMs) {
+    stage_.transitions().cancel(scrolling_);
+    if (timeMs <= 0) {
+        setOffset(offset);
+        return;
+    }
+    scrolling_ = stage_.transitions().animate(
+        {.from = offset_,
+         .to = std::clamp(offset, 0.0f, maxOffset()),
+         .time = timeMs,
+         .easing = engine::easing::outQuad,
+         .onUpdate = [this](double value) { setOffset(static_cast<float>(value)); }},
+        engine::Ref<>(*this));
+}
+
+// Rows wholly outside the list are neither drawn nor touched.
+void ScrollView::cull() {
+    for (const auto& child : content_.children()) {
+        const float top = child->y - offset_;
+        const float bottom = top + child->height();
+        child->isVisible = bottom > 0 && top < options_.height;
+    }
+}
+
+void ScrollView::startDrag(const engine::TouchEvent& event) {
+    stage_.transitions().cancel(scrolling_);
+    dragging_ = true;
+    dragStartY_ = event.yStart;
+    dragStartOffset_ = offset_;
+}
+
+bool ScrollView::listTouched(const engine::TouchEvent& event) {
+    switch (event.phase) {
+        case engine::TouchPhase::began:
+            startDrag(event);
+            dragStartY_ = event.y;
+            stage_.setFocus(&backdrop_, event.id);
+            return true;
+        case engine::TouchPhase::moved:
+            if (dragging_) setOffset(dragStartOffset_ - (event.y - dragStartY_));
+            return dragging_;
+        case engine::TouchPhase::ended:
+        case engine::TouchPhase::cancelled:
+            dragging_ = false;
+            stage_.setFocus(nullptr, event.id);
+            return true;
+    }
+    return false;
+}
+
+bool ScrollView::rowTouched(RowState& row, const engine::TouchEvent& event) {
+    switch (event.phase) {
+        case engine::TouchPhase::began: {
+            stage_.transitions().cancel(scrolling_);
+            row.pressed = true;
+            stage_.setFocus(row.group, event.id);
+            stage_.timers().cancel(highlightTimer_);
+            RowState* pressed = &row;
+            highlightTimer_ = stage_.timers().performWithDelay(
+                options_.touchDelayMs,
+                [pressed] {
+                    if (pressed->pressed) pressed->highlight(true);
+                },
+                1, engine::Ref<>(*row.group));
+            return true;
+        }
+        case engine::TouchPhase::moved:
+            if (row.pressed && std::abs(event.y - event.yStart) > dragSlop) {
+                // The list takes the rest of the touch.
+                row.pressed = false;
+                stage_.timers().cancel(highlightTimer_);
+                row.highlight(false);
+                startDrag(event);
+                stage_.setFocus(&backdrop_, event.id);
+                setOffset(dragStartOffset_ - (event.y - dragStartY_));
+            }
+            return true;
+        case engine::TouchPhase::ended:
+        case engine::TouchPhase::cancelled: {
+            const bool tapped = row.pressed && event.phase == engine::TouchPhase::ended;
+            row.pressed = false;
+            stage_.timers().cancel(highlightTimer_);
+            stage_.setFocus(nullptr, event.id);
+            row.highlight(false);
+            if (tapped && row.handlers.onTap) row.handlers.onTap();
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace nav
