@@ -1,0 +1,41 @@
+// A clue with a second picture (an equation among them): the second one waits, invisible, over
+// the first in the same masked group, and the hint or the solved clue cross-fades to it.
+#pragma once
+
+#include <string>
+
+#include "engine/display/group.h"
+#include "engine/display/image.h"
+#include "hints/picture_kind.h"
+
+namespace engine {
+class Stage;
+}
+class Clue;
+class ClueHintsState;
+
+class DoubledPicture final : public PictureKind {
+public:
+    // `first` is the fitted first picture in `group`; the second ("x/" + q2) is fitted into the
+    // same box and, when the hint was already used, faded in.
+    DoubledPicture(engine::Stage& stage, const Clue& clue, ClueHintsState& hintsState, engine::Group& group,
+                   engine::Image& first, float boxW, float boxH);
+
+    const char* hintName() const override { return hintNames::doubleImg; }
+    bool canUncover() const override { return !doubleExposed_ && secImage_; }
+    bool hintStep() override;
+    SolveReveal solveReveal() override;
+
+    engine::Image* secImage() const { return secImage_.get(); }
+    bool doubleExposed() const { return doubleExposed_; }
+
+private:
+    void crossFade(int firstMs, int secondMs, int delayMs);
+
+    engine::Stage& stage_;
+    const Clue& clue_;
+    ClueHintsState& hintsState_;
+    engine::Ref<engine::Image> first_;
+    engine::Ref<engine::Image> secImage_;
+    bool doubleExposed_ = false;
+};

@@ -1,0 +1,71 @@
+#include "hints/hint_bar.h"
+
+#include <cmath>
+
+#include "app/comm_utils.h"
+#include "engine/display/image.h"
+#include "engine/display/text.h"
+#include "model/clue.h"
+
+namespace {
+
+constexpr float labelCreateSize = 34;
+constexpr float labelMaxSize = 36;
+
+}  // namespace
+
+HintButtonFace rightHintFor(const Clue& clue) {
+    if (clue.isImage()) {
+        if (clue.isCam()) return {HintChoice::shutter, "وسّع العدسة", "res/ui/hint-shutter.png"};
+        if (clue.isDoubled())
+            return {HintChoice::secondPicture, clue.isEqu() ? "حل المعادلة" : "كشف الصورة",
+                    "res/ui/hint-sec-img.png"};
+        if (clue.isFlag()) return {HintChoice::color, "لوّن العلم", "res/ui/hint-color.png"};
+        if (clue.isMap()) return {HintChoice::radar, "إكشف المنطقة", "res/ui/hint-map.png"};
+        if (clue.isThel()) return {HintChoice::light, "أضف إضاءة", "res/ui/hint-light.png"};
+        return {HintChoice::remove, "إحذف حرف", "res/ui/hint-erase.png"};
+    }
+    if (clue.isSplit()) return {HintChoice::tellMore, "أخبرني المزيد", "res/ui/hint-tell.png"};
+    return {HintChoice::remove, "إحذف حرف", "res/ui/hint-erase.png"};
+}
+
+HintButtonFace leftHintFace() { return {HintChoice::reveal, "إكشف حرف", "res/ui/hint-reveal.png"}; }
+
+float HintBar::buttonHeight(float questionWidth) { return std::ceil(questionWidth / 2 * 102 / 302); }
+
+HintBar::HintBar(engine::Stage& stage, const Clue& clue, const HintBarLayout& layout,
+                 std::function<void()> onLeft, std::function<void()> onRight)
+    : height_(buttonHeight(layout.questionWidth)) {
+    const HintButtonFace face = rightHintFor(clue);
+    right_ = face.hint;
+    rightButton_ = &addButton(stage, face, true, layout, std::move(onRight));
+    left_ = &addButton(stage, leftHintFace(), false, layout, std::move(onLeft));
+}
+
+dialogs::ImageButton& HintBar::addButton(engine::Stage& stage, const HintButtonFace& face, bool right,
+                                         const HintBarLayout& layout, std::function<void()> onPress) {
+    const float half = layout.questionWidth / 2;
+    const float h = height_;
+    auto& button =
+        right ? add<dialogs::ImageButton>(stage, "res/ui/Hint-R.png", "res/ui/Hint-used-R.png", half, h)
+              : add<dialogs::ImageButton>(stage, "res/ui/Hint-L.png", "res/ui/Hint-used-L.png", half, h);
+    button.name = right ? "hintRight" : "hintLeft";
+    button.x = layout.contentWidth / 2 + (right ? half / 2 + 3 : -(half / 2 + 3));
+    button.y = layout.questionBottom + h / 2 + 3;
+
+    auto& icon = button.add<engine::Image>(face.icon, 0.6f * h, 0.6f * h);
+    icon.x = half / 2 - 50;
+    icon.y = -5;
+    icon.tint = engine::Color::grey(0.9f);
+
+    auto& label = button.add<engine::Text>(
+        face.label,
+        engine::TextStyle{.font = layout.font, .size = labelCreateSize, .align = engine::TextAlign::center});
+    label.x = -half / 8;
+    comm::utils::fixTextSize(label, labelMaxSize, half - h, 0.75f * h);
+
+    button.onRelease = [onPress = std::move(onPress)](const engine::TouchEvent&) {
+        if (onPress) onPress();
+    };
+    return button;
+}

@@ -1,0 +1,107 @@
+#include "hints/hint_offers.h"
+
+#include "app/sounds.h"
+#include "engine/time/timers.h"
+#include "hints/hint_services.h"
+#include "model/coins_manager.h"
+#include "storage/app_settings.h"
+
+namespace {
+
+constexpr const char* freeHelpTitle = "مساعدة مجانية";
+
+dialogs::PopupOptions yesNo(std::string title, std::string text, std::function<void(bool yes)> answered) {
+    dialogs::PopupOptions options;
+    options.title = std::move(title);
+    options.text = std::move(text);
+    options.positiveText = "نعم";
+    options.negativeText = "لا";
+    options.onComplete = [answered = std::move(answered)](const std::string& button,
+                                                          const engine::TouchEvent&) {
+        answered(button == "positive");
+    };
+    return options;
+}
+
+void addTo(AppSettings& settings, std::string_view counter) {
+    settings.set(counter, settings.getInt(counter) + 1);
+}
+
+}  // namespace
+
+HintOffers::HintOffers(HintModules modules, int levelNum, std::string answer)
+    : m_(std::move(modules)), levelNum_(levelNum), answer_(std::move(answer)) {}
+
+bool HintOffers::canOfferShare() const {
+    return m_.clockSynced() && m_.settings.getInt(AppSettings::shareSuggested) < 1 &&
+           m_.settings.getInt(AppSettings::shareTimes) == 0;
+}
+
+bool HintOffers::canOfferFollow() const {
+    return m_.clockSynced() && m_.settings.getInt(AppSettings::followSuggested) < 1 &&
+           m_.settings.getInt(AppSettings::followUsCount) == 0;
+}
+
+void HintOffers::offerHint(Hint& hint) {
+    m_.services.loadVideo();
+    if (hint.cost() <= m_.coinsManager.coins()) {
+        hint.apply();
+        m_.services.reportOnce("hintAvailClicked");
+        if (m_.coinsManager.coins() == 0) m_.services.reportOnce("hintNotAvail");
+        m_.services.report("Hints", "level" + std::to_string(levelNum_), answer_);
+        return;
+    }
+    if (canOfferShare()) return offerShare();
+    if (canOfferFollow()) {
+        // Only asked for when the other rules allow the offer: the link is the slow question.
+        if (const auto link = m_.services.getMyNetworkLink()) return offerFollow(*link);
+    }
+    if (m_.services.isVideoAvailable()) offerVideo(hint);
+}
+
+// The answers may come after the screen has gone, so they hold the modules, not this object.
+void HintOffers::offerShare() {
+    HintModules modules = m_;
+    m_.services.showPopup(
+        yesNo(freeHelpTitle, "هل تريد الحصول على 3 مساعدات مقابل نشر اللعبة", [modules](bool yes) {
+            addTo(modules.settings, AppSettings::shareSuggested);
+            if (yes) modules.services.showGetHints("share");
+        }));
+}
+
+void HintOffers::offerFollow(const std::string& link) {
+    const std::string network = m_.services.getMyNetworkName().value_or(" ");
+    const std::string text = "هل تريد متابعة صفحتنا على " + network + " والحصول على ٣ مساعدات ؟";
+    HintModules modules = m_;
+    m_.services.showPopup(yesNo(freeHelpTitle, text, [modules, link](bool yes) {
+        AppSettings& settings = modules.settings;
+        addTo(settings, AppSettings::followSuggested);
+        if (!yes) return;
+        modules.services.openURL(link);
+        if (settings.getInt(AppSettings::followUsCount) == 0) {
+            CoinsManager& coins = modules.coinsManager;
+            modules.timers.performWithDelay(followRewardDelayMs, [&coins] { coins.update(followReward); });
+        }
+        addTo(settings, AppSettings::followUsCount);
+    }));
+}
+
+void HintOffers::offerVideo(const Hint& hint) {
+    HintServices& services = m_.services;
+    m_.services.showPopup(
+        yesNo(hint.name(), "هل تريد " + hint.name() + " مقابل مشاهدة فيديو قصير؟", [&services](bool yes) {
+            if (yes) services.showVideo();
+        }));
+}
+
+void HintOffers::onHintCompleted(const Hint& hint) {
+    m_.coinsManager.update(-hint.cost());
+    if (++hintsCount_ == 4) m_.services.unlockAchievement("manyHints");
+    const Sounds& sounds = m_.sounds;
+    if (hint.name() == hintNames::reveal)
+        sounds.play(sounds.hintExpose);
+    else if (hint.name() == hintNames::shutter)
+        sounds.play(sounds.camFocus);
+    else
+        sounds.play(sounds.hintRemove);
+}
