@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Tilwan needs to build, play and test, when they are missing.
 # Quick when everything is present; names the package it could not install otherwise.
+# Packages named as arguments are installed too (the asset tools pass their own).
 set -euo pipefail
 
 packages=(
@@ -14,9 +15,11 @@ packages=(
   librsvg2-bin sox lame
   fonts-noto-core fonts-lemonada
   libpango1.0-dev
+  libhunspell-dev hunspell-ar
 )
 # The bank tools run on Node.js; a machine that has its own node keeps it.
 command -v node >/dev/null 2>&1 || packages+=(nodejs npm)
+packages+=("$@")
 
 missing=()
 for p in "${packages[@]}"; do
