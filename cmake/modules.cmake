@@ -3,6 +3,11 @@
 # no source yet is skipped, and so are its dependants' links to it.
 function(tilwan_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  # GCC 12 reports -Wrestrict inside std::string at -O2/-O3 for code that is fine (a known
+  # false positive of that release); keep it a warning rather than a failed build.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE -Wno-error=restrict)
+  endif()
 endfunction()
 
 function(tilwan_module name)

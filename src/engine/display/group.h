@@ -57,6 +57,9 @@ public:
     std::optional<std::size_t> indexOf(const DisplayObject& child) const;
     void toFront(DisplayObject& child);
     void toBack(DisplayObject& child);
+    // A group moves itself within its own parent too.
+    using DisplayObject::toBack;
+    using DisplayObject::toFront;
     // Depth first, this group's own children before theirs; removed objects are skipped.
     DisplayObject* findByName(std::string_view name) const;
 

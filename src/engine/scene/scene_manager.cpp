@@ -44,13 +44,17 @@ std::optional<SceneEffect> sceneEffectByName(std::string_view name) {
 
 SceneManager::SceneManager(Stage& stage) : stage_(stage) {}
 
-SceneManager::~SceneManager() {
+SceneManager::~SceneManager() { removeAll(); }
+
+void SceneManager::removeAll() {
     if (change_)
         for (TransitionId id : change_->transitions) stage_.transitions().cancel(id);
     change_.reset();
+    pending_.clear();
     for (auto* slot : {&overlay_, &leaving_, &current_})
         if (*slot) discard(std::move(*slot));
-    discarded_.clear();
+    nav = {};
+    if (!stage_.treeLocked()) discarded_.clear();
 }
 
 void SceneManager::registerScene(std::string name, SceneFactory factory) {

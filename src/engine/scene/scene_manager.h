@@ -86,6 +86,10 @@ public:
     // change ends in any case, so a scene calling this from its own didHide is discarded
     // right after that hook returns.
     void removeHidden();
+    // Ends the run of scenes at once: any change stops, every scene and the overlay are
+    // destroyed without their hide hooks, pending requests are dropped and the navigation state
+    // is cleared. Factories stay registered. For the owner of the scenes going away.
+    void removeAll();
 
     Scene* currentScene() const;
     Scene* overlay() const;

@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# End-to-end plays of the built game with no display and no sound device: a script from a
+# file with a screenshot and a dump, the checks that must fail, every device profile, and an
+# outside program playing through standard input. $1 is the test build folder.
+set -euo pipefail
+build=$(cd "$1" && pwd)
+root=$(cd "$(dirname "$0")/../.." && pwd)
+tilwan="$build/tilwan"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+# However this runs, the game must not find a display.
+unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
+
+fail() { echo "headless: $*" >&2; exit 1; }
+
+# A script from a file: the main menu, a screenshot and a dump, then back ends the game.
+(cd "$work" && "$tilwan" --headless --data-dir "$work/data" --script "$root/tests/scripts/start_and_back.txt" \
+    --screenshot "$work/end.png" 2>"$work/log") || { cat "$work/log" >&2; fail "the start-up script failed"; }
+for file in start.png start.json end.png; do
+  [ -s "$work/$file" ] || fail "$file was not written"
+done
+head -c 8 "$work/end.png" | od -An -c | grep -q 'P   N   G' || fail "end.png is not a PNG"
+python3 - "$work/start.json" <<'PY' || fail "the dump is not what it should be"
+import json, sys
+dump = json.load(open(sys.argv[1]))
+assert dump["scene"] == "scene_main_menu", dump["scene"]
+def walk(node):
+    yield node
+    for child in node.get("children", []):
+        yield from walk(child)
+shown = [n for n in walk(dump["tree"]) if n["visible"]]
+assert any(n.get("image") == "res/ui/background_new.png" for n in shown), "no app background"
+assert any(n.get("name") == "button_play" for n in shown), "no play button on the main menu"
+PY
+
+# Failures are reported with their line and a non-zero exit.
+expect_failure() {  # what, expected status, expected text, arguments...
+  local what=$1 status=$2 text=$3; shift 3
+  set +e
+  "$tilwan" --data-dir "$work/data" "$@" >/dev/null 2>"$work/err"
+  local got=$?
+  set -e
+  [ "$got" -eq "$status" ] || fail "$what: exit status $got, expected $status"
+  grep -q -- "$text" "$work/err" || { cat "$work/err" >&2; fail "$what: no '$text' in the message"; }
+}
+printf 'wait 100\nexpectScene scene_board\n' >"$work/expect.txt"
+expect_failure "a failed expectation" 1 'script line 2: expected the scene "scene_board", the scene is "scene_main_menu"' \
+  --headless --script "$work/expect.txt"
+printf 'wait 100\ntap 1\n' >"$work/bad.txt"
+expect_failure "a bad script line" 2 "script line 2" --headless --script "$work/bad.txt"
+expect_failure "an unreadable script" 2 "cannot read" --headless --script "$work/missing.txt"
+expect_failure "an unknown device" 2 "unknown device 'phone-9'" --headless --device phone-9
+expect_failure "a window without a display" 1 "--headless"
+
+# Every emulated device starts and shows its first scene.
+for device in iphone-8 iphone-x ipad android-tall android-small; do
+  printf 'wait 300\nexpectScene scene_main_menu\n' | "$tilwan" --headless --device "$device" --data-dir "$work/data" \
+    --script - 2>/dev/null || fail "the $device profile did not start"
+done
+
+# Another program plays interactively through standard input and output.
+python3 "$root/tests/scripts/interactive_driver.py" "$tilwan" "$work/data"
+for device in iphone-x ipad; do "$tilwan" --headless --device "$device" --data-dir "$work/nav-$device" --script "$root/tests/scripts/nav_main_to_levels.txt" 2>/dev/null || fail "the navigation script failed on $device"; done
+echo "headless: ok"

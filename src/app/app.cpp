@@ -1,0 +1,214 @@
+#include "app/app.h"
+
+#include <cstdint>
+#include <ctime>
+
+#include "app/lifecycle_rules.h"
+#include "engine/base/console.h"
+#include "engine/display/group.h"
+#include "engine/display/image.h"
+#include "engine/runtime/engine.h"
+#include "scenes/scene_registry.h"
+
+namespace comm {
+namespace {
+
+constexpr const char* backgroundImage = "res/ui/background_new.png";
+
+}  // namespace
+
+App::App(engine::Engine& engine, AppOptions options, platform::Services services)
+    : engine(engine),
+      options(std::move(options)),
+      device(this->options.device),
+      platform(std::move(services)),
+      stores(engine.folders().documents),
+      settings(stores, device.platform()),
+      remoteConfig(stores, &engine.http(), FirebaseConfig::chooseUrl(this->options.configUrl.value_or(""), settings)),
+      configuration(device.platform(), &remoteConfig, Picker(static_cast<std::uint32_t>(std::time(nullptr)))),
+      dateTimeUtils(configuration, device.platform()),
+      eventRecorder(stores),
+      sounds(engine.audio(), settings),
+      coinsManager(settings, engine.stage().events()),
+      networkClock(engine.http(), engine.stage().events(), this->options.clockUrl.value_or("")),
+      clueHintsState(stores),
+      crosswordDB(engine.folders().resources / CrosswordDb::databaseFile, stores),
+      levelMapper(stores, configuration, crosswordDB.numOfBoards()),
+      // FIXME: the "Stars" report goes to analytics once the analytics client takes events.
+      levelStars(stores, crosswordDB.numOfBoards()),
+      levelProgress(settings, configuration, crosswordDB, levelStars, coinsManager) {
+    startUp();
+}
+
+App::~App() {
+    engine::Stage& stage = engine.stage();
+    stage.timers().cancel(loginTimer_);
+    stage.setKeyHandler(nullptr);
+    stage.setAppEventHandler(nullptr);
+    stage.scenes().backHooks = {};
+    // The scenes work on this App's modules: they go before the modules do.
+    stage.scenes().removeAll();
+    if (auto* image = background_.get()) image->removeSelf();
+}
+
+void App::notBuiltYet(std::string_view step) const {
+    engine::console("startup: " + std::string(step) + ": not built yet, skipped");
+}
+
+void App::startUp() {
+    engine::Stage& stage = engine.stage();
+
+    // 1. The remote configuration sources, then the display.
+    remoteConfSetup(remoteConfig);
+    display = sizeDisplay(device, configuration.getBool(configuration.useMetric));
+    engine.setContentSize(display.contentWidth, display.contentHeight);
+    // 2, 3.
+    platform.systemUi->hideStatusBar();
+    device.calcSafeArea(display);
+    // 4.
+    random.seed(static_cast<std::mt19937::result_type>(std::time(nullptr)));
+    // 5, 6, 7.
+    platform.crashLog->configure();
+    notBuiltYet("the ad-network identifiers");
+    if (configuration.getBool(configuration.fbAnalyInit)) platform.analytics->start();
+    // 8. The event recorder, the sound table, the hint coins and the clock are members, built
+    // before this body runs; the ad modules load here.
+    platform.banners->load();
+    platform.fullScreenAds->load();
+    platform.adConsent->load();
+    platform.offerwalls->load();
+    // 9, 10.
+    networkClock.sync();
+    platform.rewardedVideo->load();
+    platform.notifications->load();
+    // 11.
+    placeBackground();
+    // 12.
+    platform.fullScreenAds->start([] {});
+    platform.adConsent->start();
+    platform.rewardedVideo->start([this] { onReward(); });
+    // 13.
+    if (shouldAutoLogin({.reviewWindowOpen = dateTimeUtils.withReviewGuy(2),
+                         .maxSolvedLevel = static_cast<int>(settings.getInt(settings.maxSolvedLevelKey)),
+                         .gcAutoLoginLevel = static_cast<int>(configuration.getInt(configuration.gcAutoLoginLevel)),
+                         .secondsSinceRefused = eventRecorder.lastOccur("gcWasRefused"),
+                         .gcRefuseMemorySec = static_cast<int>(configuration.getInt(configuration.gcRefuseMemorySec)),
+                         .refusedCount = static_cast<int>(eventRecorder.timesOccured("gcWasRefused"))})) {
+        scheduleAutoLogin(static_cast<int>(configuration.getInt(configuration.gcWaitTime)));
+    }
+    // 14.
+    notBuiltYet("the daily gift");
+    // 15.
+    stage.setAppEventHandler([this](const engine::AppEvent& event) { onAppEvent(event); });
+    stage.setKeyHandler([this](const engine::KeyEvent& event) { return onKeyEvent(event); });
+    stage.scenes().backHooks.fullScreenAdHandledBack = [this] { return platform.fullScreenAds->handleBackKey(); };
+    stage.scenes().backHooks.endApp = [this] { engine.quit(); };
+    // 16.
+    registerScenes();
+    stage.scenes().gotoScene("scene_main_menu", {engine::SceneEffect::none, 0, {}, true});
+    // 17.
+    if (auto message = launchNotificationMessage(options.launchArguments)) platform.notifications->handleMessage(*message);
+    // 18, 19.
+    if (!settings.get(settings.notiAsked).is_null()) platform.notifications->setUpPush();
+    if (shouldSetUpOpenNotifications(static_cast<int>(settings.getInt(settings.maxSolvedLevelKey)),
+                                     static_cast<int>(configuration.getInt(configuration.showOpenNotiLevel)))) {
+        platform.notifications->setUp("open");
+    }
+}
+
+void App::placeBackground() {
+    const float width = display.contentWidth, height = display.contentHeight;
+    auto& image = engine.stage().background().add<engine::Image>(backgroundImage, designWidth, designHeight);
+    image.name = "app_background";
+    // Cover: the side that is relatively shorter than the design decides the scale.
+    const float scale = height / width < designHeight / designWidth ? width / designWidth : height / designHeight;
+    image.xScale = image.yScale = scale;
+    image.x = width / 2;
+    image.y = height / 2;
+    image.toBack();
+    background_ = engine::Ref<engine::Image>(image);
+}
+
+engine::Image* App::background() const { return background_.get(); }
+
+std::vector<std::string> App::firstFrameImages() { return {backgroundImage}; }
+
+void App::registerScenes() {
+    // Re-registering replaces the factories of an App built earlier on the same engine.
+    nav::registerNavigationScenes(*this);
+}
+
+void App::scheduleAutoLogin(int waitMs) {
+    engine::Timers& timers = engine.stage().timers();
+    timers.cancel(loginTimer_);
+    loginTimer_ = timers.performWithDelay(waitMs, [this] { loginStep(); });
+}
+
+bool App::autoLoginScheduled() const { return engine.stage().timers().isActive(loginTimer_); }
+
+void App::loginStep() {
+    platform::GameNetwork& network = *platform.gameNetwork;
+    network.setLoginListener([this] { onLoggedIn(); });
+    if (device.isiOS) network.setRefreshOnResume(true);
+    network.login(false);
+}
+
+void App::onLoggedIn() {
+    engine::console("just logged in, submitAchievements");
+    // FIXME: submit the total stars to the leaderboard config leaderBoardId, then
+    // starsAchieve.updateStars(total) and Aches.submit(), once those modules exist.
+    notBuiltYet("the leaderboard and achievements");
+}
+
+void App::onReward() {
+    coinsManager.update(1);
+    sounds.play(sounds.pickAward);
+    // The video just watched is used up: the next one loads unless one is ready already.
+    if (!platform.rewardedVideo->isAvailable()) platform.rewardedVideo->loadNext();
+}
+
+void App::resumeAds() {
+    platform.fullScreenAds->resume();
+    platform.rewardedVideo->resume();
+    platform.banners->resume();
+    if (device.isAndroid) platform.systemUi->setImmersiveSticky();
+}
+
+void App::onAppEvent(const engine::AppEvent& event) {
+    switch (event.type) {
+        case engine::AppEventType::launch:
+            platform.rewardedVideo->resume();
+            platform.banners->resume();
+            platform.fullScreenAds->resume();
+            if (device.isAndroid) {
+                platform.systemUi->setImmersiveSticky();
+                platform.offerwalls->configure();
+            }
+            // FIXME: the daily-open check, when dailyGiftConsidered(coins, config dailyGiftEnabled).
+            notBuiltYet("the daily-open check");
+            break;
+        case engine::AppEventType::resume:
+            configuration.refresh();
+            networkClock.sync();
+            resumeAds();
+            if (resumeStartsNewSession(eventRecorder.lastOccur("appSuspended"),
+                                       static_cast<int>(configuration.getInt(configuration.sessionLength)))) {
+                sessionParams.reset();
+            }
+            break;
+        case engine::AppEventType::suspend:
+            eventRecorder.record("appSuspended");
+            platform.banners->pause();
+            platform.fullScreenAds->pause();
+            platform.rewardedVideo->pause();
+            platform.crashLog->log("app event " + std::string(engine::appEventName(event.type)));
+            break;
+    }
+}
+
+bool App::onKeyEvent(const engine::KeyEvent& event) {
+    if (event.keyName != "back" || event.phase != engine::KeyPhase::down) return false;
+    return engine.stage().scenes().handleBackKey();
+}
+
+}  // namespace comm

@@ -1,0 +1,111 @@
+// The game's modules, built once in start-up order on an engine and handed to the scenes by
+// reference; then the handlers of app events (launch, resume, suspend) and of the back key.
+#pragma once
+
+#include <optional>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/comm_device.h"
+#include "app/device_profiles.h"
+#include "app/display_sizing.h"
+#include "app/sounds.h"
+#include "config/app_configuration.h"
+#include "config/comm_datetime_utils.h"
+#include "config/comm_firebase_config.h"
+#include "config/network_clock.h"
+#include "model/clue_hints_state.h"
+#include "model/coins_manager.h"
+#include "model/crossword_db.h"
+#include "model/level_mapper.h"
+#include "model/level_progress.h"
+#include "model/level_stars.h"
+#include "storage/app_settings.h"
+#include "storage/comm_datasavers.h"
+#include "storage/comm_event_recorder.h"
+#include "storage/session_params.h"
+#include "engine/display/display_object.h"
+#include "engine/input/input_events.h"
+#include "engine/time/timers.h"
+#include "platform/services.h"
+
+namespace engine {
+class Engine;
+class Image;
+}  // namespace engine
+
+namespace comm {
+
+struct AppOptions {
+    DeviceProfile device;
+    std::optional<std::string> configUrl;
+    std::optional<std::string> clockUrl;
+    // What the platform launched the app with: a `notification` record when a notification
+    // opened it.
+    nlohmann::json launchArguments = nlohmann::json::object();
+};
+
+class App {
+public:
+    // Runs the whole start-up; the first scene is on its way when this returns.
+    App(engine::Engine& engine, AppOptions options, platform::Services services);
+    ~App();
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    engine::Engine& engine;
+    const AppOptions options;
+    Device device;
+    DisplayConfig display;
+    platform::Services platform;
+    std::mt19937 random;
+    // The game's modules, in the order start-up needs them. Each reads its own store when it is
+    // built, so a fresh App on the same documents folder is a restart.
+    DataSavers stores;
+    AppSettings settings;
+    FirebaseConfig remoteConfig;
+    AppConfiguration configuration;
+    DateTimeUtils dateTimeUtils;
+    EventRecorder eventRecorder;
+    SessionParams sessionParams;
+    Sounds sounds;
+    CoinsManager coinsManager;
+    NetworkClock networkClock;
+    ClueHintsState clueHintsState;
+    CrosswordDb crosswordDB;
+    LevelMapper levelMapper;
+    LevelStars levelStars;
+    LevelProgress levelProgress;
+
+    // Every key event; only the back key, pressed, is consumed.
+    bool onKeyEvent(const engine::KeyEvent& event);
+    void onAppEvent(const engine::AppEvent& event);
+
+    // The background behind every scene.
+    engine::Image* background() const;
+    // The pictures of the first frame, worth decoding while the window opens.
+    static std::vector<std::string> firstFrameImages();
+
+    // Starts the one-shot timer of the automatic game-network login (fires after waitMs).
+    void scheduleAutoLogin(int waitMs);
+    bool autoLoginScheduled() const;
+
+private:
+    void startUp();
+    void placeBackground();
+    void registerScenes();
+    void loginStep();
+    void onLoggedIn();
+    void onReward();
+    void resumeAds();
+    void notBuiltYet(std::string_view step) const;
+
+    engine::Ref<engine::Image> background_;
+    engine::TimerId loginTimer_;
+};
+
+}  // namespace comm

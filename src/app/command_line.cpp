@@ -1,0 +1,119 @@
+#include "app/command_line.h"
+
+#include <charconv>
+
+#include "app/device_profiles.h"
+
+namespace comm {
+namespace {
+
+std::optional<std::pair<int, int>> windowSize(std::string_view text) {
+    const auto x = text.find('x');
+    if (x == std::string_view::npos) return std::nullopt;
+    int width = 0, height = 0;
+    auto parse = [](std::string_view part, int& value) {
+        auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);
+        return error == std::errc() && end == part.data() + part.size() && value >= 16 && value <= 16384;
+    };
+    if (!parse(text.substr(0, x), width) || !parse(text.substr(x + 1), height)) return std::nullopt;
+    return std::pair{width, height};
+}
+
+}  // namespace
+
+std::variant<CommandLine, CommandLineError> parseCommandLine(const std::vector<std::string>& arguments) {
+    CommandLine line;
+    line.device = std::string(defaultDeviceProfile);
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        std::string option = arguments[i];
+        std::optional<std::string> inlineValue;
+        if (const auto equals = option.find('='); option.starts_with("--") && equals != std::string::npos) {
+            inlineValue = option.substr(equals + 1);
+            option.resize(equals);
+        }
+        auto flag = [&](bool& target) -> std::optional<CommandLineError> {
+            if (inlineValue) return CommandLineError{option + " takes no value"};
+            target = true;
+            return std::nullopt;
+        };
+        std::optional<std::string> value;
+        auto needValue = [&]() -> std::optional<CommandLineError> {
+            if (inlineValue) {
+                value = inlineValue;
+            } else if (i + 1 < arguments.size()) {
+                value = arguments[++i];
+            } else {
+                return CommandLineError{option + " needs a value"};
+            }
+            if (value->empty()) return CommandLineError{option + " needs a value"};
+            return std::nullopt;
+        };
+
+        std::optional<CommandLineError> error;
+        if (option == "--help" || option == "-h") {
+            error = flag(line.help);
+        } else if (option == "--version") {
+            error = flag(line.version);
+        } else if (option == "--headless") {
+            error = flag(line.headless);
+        } else if (option == "--data-dir") {
+            if (!(error = needValue())) line.dataDir = *value;
+        } else if (option == "--device") {
+            if (!(error = needValue())) {
+                if (!findDeviceProfile(*value)) {
+                    std::string known;
+                    for (const auto& profile : deviceProfiles())
+                        known += (known.empty() ? "" : ", ") + profile.name;
+                    return CommandLineError{"unknown device '" + *value + "' (known: " + known + ")"};
+                }
+                line.device = *value;
+            }
+        } else if (option == "--window") {
+            if (!(error = needValue())) {
+                line.window = windowSize(*value);
+                if (!line.window)
+                    return CommandLineError{"--window wants WIDTHxHEIGHT in pixels, like 450x800"};
+            }
+        } else if (option == "--script") {
+            if (!(error = needValue())) line.script = *value;
+        } else if (option == "--screenshot") {
+            if (!(error = needValue())) line.screenshot = *value;
+        } else if (option == "--config-url") {
+            if (!(error = needValue())) line.configUrl = *value;
+        } else if (option == "--clock-url") {
+            if (!(error = needValue())) line.clockUrl = *value;
+        } else {
+            return CommandLineError{"unknown option '" + arguments[i] + "' (see --help)"};
+        }
+        if (error) return *error;
+    }
+    return line;
+}
+
+std::string usage() {
+    std::string text =
+        "usage: tilwan [--data-dir DIR] [--device PROFILE] [--window WxH] [--headless]\n"
+        "              [--script FILE] [--screenshot FILE] [--config-url URL] [--clock-url URL]\n"
+        "              [--help] [--version]\n"
+        "\n"
+        "  --data-dir DIR     keep the saves in DIR (default $XDG_DATA_HOME/tilwan or "
+        "~/.local/share/tilwan)\n"
+        "  --device PROFILE   emulate a device (default simulator)\n"
+        "  --window WxH       window size in pixels (default: the device's screen fitted to the desktop)\n"
+        "  --headless         no window: run on the virtual clock as fast as possible\n"
+        "  --script FILE      play the commands in FILE; '-' reads them from standard input\n"
+        "  --screenshot FILE  write the screen to FILE (PNG) when the run ends\n"
+        "  --config-url URL   where the remote configuration is fetched from\n"
+        "  --clock-url URL    the web server whose Date header is the network clock\n"
+        "  --help             this text\n"
+        "  --version          the game's version\n"
+        "\n"
+        "device profiles:\n";
+    for (const auto& profile : deviceProfiles()) {
+        text += "  " + profile.name + std::string(std::max<std::size_t>(2, 16 - profile.name.size()), ' ') +
+                profile.description + "\n";
+    }
+    return text;
+}
+
+}  // namespace comm

@@ -1,0 +1,38 @@
+// The game's command line: which device to emulate, where saves live, window or headless,
+// the automation script and screenshot, and the addresses of the online services.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace comm {
+
+struct CommandLine {
+    std::optional<std::filesystem::path> dataDir;
+    std::string device;  // a device profile's name
+    std::optional<std::pair<int, int>> window;
+    bool headless = false;
+    std::optional<std::string> script;      // a file, or "-" for standard input
+    std::optional<std::string> screenshot;  // written when the run ends
+    std::optional<std::string> configUrl;
+    std::optional<std::string> clockUrl;
+    bool help = false;
+    bool version = false;
+};
+
+struct CommandLineError {
+    std::string message;
+};
+
+// Options take their value as the next argument or after "=" ("--device=ipad"). An unknown
+// option, a missing value, a bad --window size or an unknown --device is an error.
+std::variant<CommandLine, CommandLineError> parseCommandLine(const std::vector<std::string>& arguments);
+
+// What --help prints.
+std::string usage();
+
+}  // namespace comm

@@ -1,0 +1,323 @@
+#include "engine/runtime/engine.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+
+#include "engine/audio/sdl_audio.h"
+#include "engine/base/console.h"
+#include "engine/net/curl_http.h"
+
+namespace engine {
+
+struct Engine::Platform {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Surface* surface = nullptr;  // the headless picture of the software renderer
+    bool videoStarted = false;
+
+    ~Platform() {
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (surface) SDL_FreeSurface(surface);
+        if (window) SDL_DestroyWindow(window);
+        if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    std::pair<int, int> outputSize() const {
+        int width = 0, height = 0;
+        SDL_GetRendererOutputSize(renderer, &width, &height);
+        return {width, height};
+    }
+};
+
+struct Engine::ImageSizes final : ImageInfo {
+    explicit ImageSizes(Renderer& renderer) : renderer(renderer) {}
+    std::optional<Size> imageSize(const std::string& path) override { return renderer.imageSize(path); }
+    Renderer& renderer;
+};
+
+namespace {
+
+// The device's screen fitted into 90 % of the desktop's usable area, or its own size when
+// that fits.
+std::pair<int, int> windowFor(int width, int height) {
+    SDL_Rect usable{0, 0, 0, 0};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return {width, height};
+    const double scale = std::min({1.0, 0.9 * usable.w / width, 0.9 * usable.h / height});
+    return {std::max(1, static_cast<int>(width * scale)), std::max(1, static_cast<int>(height * scale))};
+}
+
+std::string keyName(const SDL_Keysym& key) {
+    if (key.sym == SDLK_ESCAPE || key.sym == SDLK_AC_BACK) return "back";
+    std::string name = SDL_GetKeyName(key.sym);
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return name;
+}
+
+}  // namespace
+
+Engine::Engine() = default;
+
+Engine::~Engine() {
+    // Scenes and their objects go before the services they may call while going away.
+    alerts_.reset();
+    stage_.reset();
+    http_.reset();
+    audio_.reset();
+    renderer_.reset();
+    platform_.reset();
+    preloader_.reset();
+}
+
+std::unique_ptr<Engine> Engine::create(const EngineOptions& options, std::string& error) {
+    std::unique_ptr<Engine> engine(new Engine());
+    engine->folders_ = options.folders;
+    engine->headless_ = options.headless;
+    engine->fps_ = std::max(1, options.fps);
+    engine->platform_ = std::make_unique<Platform>();
+    Platform& platform = *engine->platform_;
+    const auto [width, height] =
+        options.windowSize.value_or(std::pair{options.screenWidth, options.screenHeight});
+    engine->preloader_ = std::make_unique<ImagePreloader>(options.folders.resources);
+    engine->preloader_->preload(options.preloadImages, width, height);
+
+    // Headless draws with the software renderer into a picture of its own and needs no video
+    // driver at all, unless one is named (SDL_VIDEODRIVER=offscreen draws with OpenGL
+    // through EGL into a hidden window).
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    if (options.headless && !(driver && *driver)) {
+        platform.surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+        platform.renderer = platform.surface ? SDL_CreateSoftwareRenderer(platform.surface) : nullptr;
+        if (!platform.renderer) {
+            error = std::string("cannot make the offscreen picture: ") + SDL_GetError();
+            return nullptr;
+        }
+    } else {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            error = std::string("no display to open a window on (") + SDL_GetError() +
+                    "); run with --headless to play without a window";
+            return nullptr;
+        }
+        platform.videoStarted = true;
+        // With no display SDL settles for its offscreen driver, which would run the game in a
+        // window nobody can see. Only an explicit SDL_VIDEODRIVER may ask for that.
+        const std::string chosen = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+        if (!options.headless && !(driver && *driver) && (chosen == "offscreen" || chosen == "dummy")) {
+            error = "no display to open a window on; run with --headless to play without a window";
+            return nullptr;
+        }
+        auto [windowWidth, windowHeight] =
+            options.windowSize ? *options.windowSize : windowFor(width, height);
+        if (options.headless) std::tie(windowWidth, windowHeight) = std::pair{width, height};
+        const Uint32 flags =
+            options.headless ? SDL_WINDOW_HIDDEN : (SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        platform.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                           SDL_WINDOWPOS_CENTERED, windowWidth, windowHeight, flags);
+        if (!platform.window) {
+            error = std::string("cannot open a window (") + SDL_GetError() +
+                    "); run with --headless to play without a window";
+            return nullptr;
+        }
+        platform.renderer =
+            SDL_CreateRenderer(platform.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+        if (!platform.renderer)
+            platform.renderer = SDL_CreateRenderer(platform.window, -1, SDL_RENDERER_SOFTWARE);
+        if (!platform.renderer) {
+            error = std::string("cannot draw in the window: ") + SDL_GetError();
+            return nullptr;
+        }
+    }
+
+    const auto& folders = engine->folders_;
+    engine->text_ = std::make_unique<TextLayout>(folders.resources / "res/fonts");
+    engine->renderer_ = std::make_unique<Renderer>(platform.renderer, folders.resources, engine->text_.get(),
+                                                   engine->preloader_.get());
+    engine->audio_ = std::make_unique<SdlAudio>(
+        folders.resources, options.headless ? SdlAudio::Output::silent : SdlAudio::Output::device);
+    engine->http_ = std::make_unique<net::CurlHttp>();
+    engine->urls_ = std::make_unique<SystemUrlOpener>();
+    engine->imageSizes_ = std::make_unique<ImageSizes>(*engine->renderer_);
+    engine->stage_ = std::make_unique<Stage>();
+    engine->stage_->setTextLayout(engine->text_.get());
+    engine->stage_->setImageInfo(engine->imageSizes_.get());
+    engine->alerts_ = std::make_unique<Alerts>(*engine->stage_);
+    engine->setContentSize(engine->stage_->contentWidth(), engine->stage_->contentHeight());
+    return engine;
+}
+
+void Engine::setContentSize(float width, float height) {
+    stage_->setContentSize(width, height);
+    const auto [outputWidth, outputHeight] = platform_->outputSize();
+    renderer_->setOutput(width, height, outputWidth, outputHeight);
+}
+
+void Engine::launch() { stage_->appEvent({AppEventType::launch}); }
+
+int Engine::frameMs() const {
+    // Frame n ends at floor((n + 1) · 1000 / fps): at 30 fps the frames last 33, 33, 34 ms.
+    return static_cast<int>((frames_ + 1) * 1000 / fps_ - frames_ * 1000 / fps_);
+}
+
+void Engine::advance(std::int64_t ms) {
+    {
+        // Web answers land between steps like any other callback; removals they make wait.
+        Stage::TreeGuard guard(*stage_);
+        http_->deliver();
+    }
+    stage_->advance(ms);
+}
+
+void Engine::frame() {
+    const int ms = frameMs();
+    ++frames_;
+    frame(ms);
+}
+
+void Engine::frame(std::int64_t ms) {
+    if (headless_) {
+        advance(ms);
+        return;
+    }
+    // Waits for this frame's turn first, so the first frame after start-up shows at once.
+    pace();
+    pumpEvents();
+    advance(ms);
+    draw();
+    SDL_RenderPresent(platform_->renderer);
+}
+
+void Engine::run() {
+    while (!quitting_) frame();
+}
+
+void Engine::draw() { renderer_->draw(stage_->root()); }
+
+void Engine::pace() {
+    const std::uint64_t frequency = SDL_GetPerformanceFrequency();
+    const std::uint64_t frameTicks = frequency / static_cast<std::uint64_t>(fps_);
+    std::uint64_t now = SDL_GetPerformanceCounter();
+    if (nextFrameAt_ > now) {
+        SDL_Delay(static_cast<Uint32>((nextFrameAt_ - now) * 1000 / frequency));
+        now = SDL_GetPerformanceCounter();
+    }
+    // After a stall (a dragged window, a debugger) pacing starts again instead of racing.
+    if (nextFrameAt_ == 0 || now > nextFrameAt_ + frameTicks * 4) nextFrameAt_ = now;
+    nextFrameAt_ += frameTicks;
+}
+
+Point Engine::windowToContent(float x, float y) const {
+    // Mouse positions come in window units; the output may have more pixels (high DPI).
+    int windowWidth = 0, windowHeight = 0;
+    if (platform_->window) SDL_GetWindowSize(platform_->window, &windowWidth, &windowHeight);
+    const auto [outputWidth, outputHeight] = platform_->outputSize();
+    const float sx = windowWidth > 0 ? static_cast<float>(outputWidth) / windowWidth : 1;
+    const float sy = windowHeight > 0 ? static_cast<float>(outputHeight) / windowHeight : 1;
+    return renderer_->letterbox().toContent({x * sx, y * sy});
+}
+
+void Engine::touch(TouchPhase phase, float x, float y, int id) {
+    const Point point = windowToContent(x, y);
+    stage_->touch({phase, point.x, point.y, id});
+}
+
+void Engine::suspendOrResume(bool suspend) {
+    if (suspend == suspended_) return;
+    suspended_ = suspend;
+    stage_->appEvent({suspend ? AppEventType::suspend : AppEventType::resume});
+}
+
+void Engine::pumpEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        switch (event.type) {
+            case SDL_QUIT:
+                quit();
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
+                mouseDown_ = true;
+                touch(TouchPhase::began, static_cast<float>(event.button.x),
+                      static_cast<float>(event.button.y), 0);
+                break;
+            case SDL_MOUSEMOTION:
+                if (event.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) break;
+                touch(TouchPhase::moved, static_cast<float>(event.motion.x),
+                      static_cast<float>(event.motion.y), 0);
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT ||
+                    !mouseDown_)
+                    break;
+                mouseDown_ = false;
+                touch(TouchPhase::ended, static_cast<float>(event.button.x),
+                      static_cast<float>(event.button.y), 0);
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: {
+                const TouchPhase phase = event.type == SDL_FINGERDOWN ? TouchPhase::began
+                                         : event.type == SDL_FINGERUP ? TouchPhase::ended
+                                                                      : TouchPhase::moved;
+                // Finger positions are fractions of the output; the mouse keeps id 0.
+                const auto [outputWidth, outputHeight] = platform_->outputSize();
+                const Point point = renderer_->letterbox().toContent(
+                    {event.tfinger.x * outputWidth, event.tfinger.y * outputHeight});
+                stage_->touch(
+                    {phase, point.x, point.y, static_cast<int>(event.tfinger.fingerId % 1000000) + 1});
+                break;
+            }
+            case SDL_KEYDOWN:
+            case SDL_KEYUP:
+                if (event.key.repeat) break;
+                stage_->key(
+                    {keyName(event.key.keysym), event.type == SDL_KEYDOWN ? KeyPhase::down : KeyPhase::up});
+                break;
+            case SDL_WINDOWEVENT:
+                if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) suspendOrResume(true);
+                if (event.window.event == SDL_WINDOWEVENT_RESTORED) suspendOrResume(false);
+                if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                    setContentSize(stage_->contentWidth(), stage_->contentHeight());
+                if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST && mouseDown_) {
+                    mouseDown_ = false;
+                    stage_->touch({TouchPhase::cancelled, 0, 0, 0});
+                }
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                suspendOrResume(true);
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                suspendOrResume(false);
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+std::optional<RgbaImage> Engine::captureScreen() {
+    draw();
+    return renderer_->readOutput();
+}
+
+std::optional<RgbaImage> Engine::capture(const DisplayObject& object) { return renderer_->capture(object); }
+
+namespace {
+
+bool save(const std::optional<RgbaImage>& image, const std::filesystem::path& file) {
+    std::string error = "nothing to capture";
+    if (image && writePng(file, *image, &error)) return true;
+    console("capture: " + file.string() + " " + error);
+    return false;
+}
+
+}  // namespace
+
+bool Engine::captureScreen(const std::filesystem::path& file) { return save(captureScreen(), file); }
+
+bool Engine::capture(const DisplayObject& object, const std::filesystem::path& file) {
+    return save(capture(object), file);
+}
+
+}  // namespace engine

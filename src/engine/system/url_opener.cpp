@@ -1,0 +1,85 @@
+#include "engine/system/url_opener.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstring>
+
+#include "engine/base/console.h"
+
+extern char** environ;
+
+namespace engine {
+namespace {
+
+bool startsWithNoCase(std::string_view text, std::string_view prefix) {
+    if (text.size() < prefix.size()) return false;
+    for (std::size_t i = 0; i < prefix.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
+    return true;
+}
+
+// The refused address goes to the console, where raw control characters could drive the
+// terminal: show them as '?' and keep the line short.
+std::string printable(std::string_view url) {
+    std::string shown(url.substr(0, 200));
+    for (char& c : shown)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+    return shown;
+}
+
+}  // namespace
+
+std::optional<std::string> urlRefusal(std::string_view url) {
+    if (url.empty()) return "empty address";
+    if (url.size() > maxUrlLength) return "longer than " + std::to_string(maxUrlLength) + " bytes";
+    if (url.front() == '-') return "starts with '-'";
+    for (unsigned char c : url)
+        if (c < 0x20 || c == 0x7f || c == ' ') return "holds a control character or a space";
+    const bool web = startsWithNoCase(url, "http://") || startsWithNoCase(url, "https://");
+    const bool mail = startsWithNoCase(url, "mailto:");
+    if (!web && !mail) return "only http, https and mailto addresses are opened";
+    if (web) {
+        const std::size_t hostStart = url.find("//") + 2;
+        if (hostStart >= url.size() || url[hostStart] == '/') return "no host";
+    } else if (url.size() == std::strlen("mailto:")) {
+        return "no recipient";
+    }
+    return std::nullopt;
+}
+
+SystemUrlOpener::SystemUrlOpener(std::string program) : program_(std::move(program)) {}
+
+SystemUrlOpener::~SystemUrlOpener() { reap(); }
+
+bool SystemUrlOpener::openURL(std::string_view url) {
+    reap();
+    if (auto refusal = urlRefusal(url)) {
+        console("openURL: refused " + printable(url) + ": " + *refusal);
+        return false;
+    }
+    std::string address(url);
+    char* argv[] = {program_.data(), address.data(), nullptr};
+    pid_t pid = 0;
+    const int error = posix_spawnp(&pid, program_.c_str(), nullptr, nullptr, argv, environ);
+    if (error != 0) {
+        console("openURL: cannot start " + program_ + " (" + std::strerror(error) + ")");
+        return false;
+    }
+    running_.push_back(pid);
+    return true;
+}
+
+bool SystemUrlOpener::reap() {
+    std::erase_if(running_, [](pid_t pid) {
+        int status = 0;
+        const pid_t done = waitpid(pid, &status, WNOHANG);
+        return done == pid || (done < 0 && errno == ECHILD);
+    });
+    return running_.empty();
+}
+
+}  // namespace engine

@@ -1,0 +1,85 @@
+// Tilwan on the desktop: reads the command line, opens the window (or the headless surface),
+// builds the app and plays, by hand or from a script.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/app.h"
+#include "app/command_line.h"
+#include "app/device_profiles.h"
+#include "engine/automation/script.h"
+#include "engine/automation/script_runner.h"
+#include "engine/base/console.h"
+#include "engine/runtime/engine.h"
+#include "platform/services.h"
+
+namespace {
+
+// A headless run without a script lets the first scene settle this long before it ends.
+constexpr int settleMs = 1000;
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    auto parsed = comm::parseCommandLine(arguments);
+    if (auto* error = std::get_if<comm::CommandLineError>(&parsed)) {
+        std::cerr << "tilwan: " << error->message << '\n';
+        return 2;
+    }
+    const auto& line = std::get<comm::CommandLine>(parsed);
+    if (line.help) {
+        std::cout << comm::usage();
+        return 0;
+    }
+    if (line.version) {
+        std::cout << "tilwan " << comm::appVersion << '\n';
+        return 0;
+    }
+
+    // A bad script stops the run before anything starts.
+    std::unique_ptr<engine::ScriptSource> script;
+    if (line.script) {
+        script = engine::ScriptSource::open(*line.script);
+        if (script->error()) {
+            std::cerr << "tilwan: " << script->error()->describe() << '\n';
+            return 2;
+        }
+    }
+
+    const comm::DeviceProfile& profile = *comm::findDeviceProfile(line.device);
+    engine::EngineOptions options;
+    options.headless = line.headless;
+    options.screenWidth = profile.pixelWidth;
+    options.screenHeight = profile.pixelHeight;
+    options.windowSize = line.window;
+    options.title = "تلوان";
+    options.folders = engine::Folders::locate(line.dataDir, "/proc/self/exe");
+    options.preloadImages = comm::App::firstFrameImages();
+    std::string error;
+    auto engine = engine::Engine::create(options, error);
+    if (!engine) {
+        std::cerr << "tilwan: " << error << '\n';
+        return 1;
+    }
+
+    int status = 0;
+    {
+        comm::AppOptions appOptions;
+        appOptions.device = profile;
+        appOptions.configUrl = line.configUrl;
+        appOptions.clockUrl = line.clockUrl;
+        comm::App app(*engine, std::move(appOptions), platform::Services::desktop());
+        engine->launch();
+        if (script) {
+            engine::ScriptRunner runner(*engine, std::cout);
+            status = runner.run(*script);
+        } else if (line.headless) {
+            for (int elapsed = 0; elapsed < settleMs; elapsed += engine->frameMs()) engine->frame();
+        } else {
+            engine->run();
+        }
+        if (line.screenshot && !engine->captureScreen(*line.screenshot) && status == 0) status = 1;
+    }
+    return status;
+}

@@ -1,0 +1,93 @@
+// The advertising the app shell starts, pauses and resumes: banners, full-screen placements,
+// rewarded video, offerwalls and the ad consent that comes before them.
+#pragma once
+
+#include <functional>
+
+namespace platform {
+
+class Banners {
+public:
+    virtual ~Banners() = default;
+    virtual void load() = 0;
+    virtual void pause() = 0;
+    virtual void resume() = 0;
+};
+
+class FullScreenAds {
+public:
+    virtual ~FullScreenAds() = default;
+    virtual void load() = 0;
+    virtual void start(std::function<void()> onComplete) = 0;
+    virtual void pause() = 0;
+    virtual void resume() = 0;
+    // The back key while an ad shows: true when the ad took the press.
+    virtual bool handleBackKey() = 0;
+};
+
+class RewardedVideo {
+public:
+    virtual ~RewardedVideo() = default;
+    virtual void load() = 0;
+    // `onReward` runs each time the player has watched a video to the end.
+    virtual void start(std::function<void()> onReward) = 0;
+    virtual void pause() = 0;
+    virtual void resume() = 0;
+    virtual bool isAvailable() = 0;
+    virtual void loadNext() = 0;
+};
+
+class Offerwalls {
+public:
+    virtual ~Offerwalls() = default;
+    virtual void load() = 0;
+    virtual void configure() = 0;
+};
+
+class AdConsent {
+public:
+    virtual ~AdConsent() = default;
+    virtual void load() = 0;
+    virtual void start() = 0;
+};
+
+// Desktop stand-ins: each call says on the console what it would have done; no ad ever shows.
+class ConsoleBanners final : public Banners {
+public:
+    void load() override;
+    void pause() override;
+    void resume() override;
+};
+
+class ConsoleFullScreenAds final : public FullScreenAds {
+public:
+    void load() override;
+    void start(std::function<void()> onComplete) override;
+    void pause() override;
+    void resume() override;
+    bool handleBackKey() override { return false; }
+};
+
+class ConsoleRewardedVideo final : public RewardedVideo {
+public:
+    void load() override;
+    void start(std::function<void()> onReward) override;
+    void pause() override;
+    void resume() override;
+    bool isAvailable() override { return false; }
+    void loadNext() override;
+};
+
+class ConsoleOfferwalls final : public Offerwalls {
+public:
+    void load() override;
+    void configure() override;
+};
+
+class ConsoleAdConsent final : public AdConsent {
+public:
+    void load() override;
+    void start() override;
+};
+
+}  // namespace platform

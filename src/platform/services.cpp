@@ -1,0 +1,20 @@
+#include "platform/services.h"
+
+namespace platform {
+
+Services Services::desktop() {
+    Services services;
+    services.systemUi = std::make_unique<DesktopSystemUi>();
+    services.crashLog = std::make_unique<ConsoleCrashLog>();
+    services.analytics = std::make_unique<ConsoleAnalytics>();
+    services.banners = std::make_unique<ConsoleBanners>();
+    services.fullScreenAds = std::make_unique<ConsoleFullScreenAds>();
+    services.rewardedVideo = std::make_unique<ConsoleRewardedVideo>();
+    services.offerwalls = std::make_unique<ConsoleOfferwalls>();
+    services.adConsent = std::make_unique<ConsoleAdConsent>();
+    services.gameNetwork = std::make_unique<ConsoleGameNetwork>();
+    services.notifications = std::make_unique<ConsoleNotifications>();
+    return services;
+}
+
+}  // namespace platform

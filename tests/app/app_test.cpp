@@ -1,0 +1,365 @@
+#include "app/app.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/base/console.h"
+#include "engine/display/group.h"
+#include "engine/display/image.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_manager.h"
+#include "support/headless_engine.h"
+
+namespace comm {
+namespace {
+
+using Calls = std::vector<std::string>;
+
+// Platform fakes that write down every call, in one list for all of them.
+struct FakeServices {
+    Calls calls;
+    bool adTakesBack = false;
+    bool videoReady = false;
+    std::function<void()> loginListener;
+    std::function<void()> reward;
+
+    platform::Services make() {
+        struct SystemUi : platform::SystemUi {
+            Calls& c;
+            explicit SystemUi(Calls& c) : c(c) {}
+            void hideStatusBar() override { c.push_back("statusBar.hide"); }
+            void setImmersiveSticky() override { c.push_back("systemBars.immersive"); }
+        };
+        struct CrashLog : platform::CrashLog {
+            Calls& c;
+            explicit CrashLog(Calls& c) : c(c) {}
+            void configure() override { c.push_back("crashLog.configure"); }
+            void log(std::string_view line) override { c.push_back("crashLog: " + std::string(line)); }
+        };
+        struct Analytics : platform::Analytics {
+            Calls& c;
+            explicit Analytics(Calls& c) : c(c) {}
+            void start() override { c.push_back("analytics.start"); }
+        };
+        struct Banners : platform::Banners {
+            Calls& c;
+            explicit Banners(Calls& c) : c(c) {}
+            void load() override { c.push_back("banners.load"); }
+            void pause() override { c.push_back("banners.pause"); }
+            void resume() override { c.push_back("banners.resume"); }
+        };
+        struct FullScreen : platform::FullScreenAds {
+            FakeServices& f;
+            explicit FullScreen(FakeServices& f) : f(f) {}
+            void load() override { f.calls.push_back("fullScreen.load"); }
+            void start(std::function<void()>) override { f.calls.push_back("fullScreen.start"); }
+            void pause() override { f.calls.push_back("fullScreen.pause"); }
+            void resume() override { f.calls.push_back("fullScreen.resume"); }
+            bool handleBackKey() override { return f.adTakesBack; }
+        };
+        struct Video : platform::RewardedVideo {
+            FakeServices& f;
+            explicit Video(FakeServices& f) : f(f) {}
+            void load() override { f.calls.push_back("video.load"); }
+            void start(std::function<void()> onReward) override {
+                f.calls.push_back("video.start");
+                f.reward = std::move(onReward);
+            }
+            void pause() override { f.calls.push_back("video.pause"); }
+            void resume() override { f.calls.push_back("video.resume"); }
+            bool isAvailable() override { return f.videoReady; }
+            void loadNext() override { f.calls.push_back("video.loadNext"); }
+        };
+        struct Offerwalls : platform::Offerwalls {
+            Calls& c;
+            explicit Offerwalls(Calls& c) : c(c) {}
+            void load() override { c.push_back("offerwalls.load"); }
+            void configure() override { c.push_back("offerwalls.configure"); }
+        };
+        struct Consent : platform::AdConsent {
+            Calls& c;
+            explicit Consent(Calls& c) : c(c) {}
+            void load() override { c.push_back("consent.load"); }
+            void start() override { c.push_back("consent.start"); }
+        };
+        struct Network : platform::GameNetwork {
+            FakeServices& f;
+            explicit Network(FakeServices& f) : f(f) {}
+            void setLoginListener(std::function<void()> listener) override {
+                f.loginListener = std::move(listener);
+            }
+            void setRefreshOnResume(bool refresh) override {
+                f.calls.push_back(std::string("network.refreshOnResume ") + (refresh ? "on" : "off"));
+            }
+            void login(bool byUser) override {
+                f.calls.push_back(byUser ? "network.login user" : "network.login auto");
+            }
+        };
+        struct Notifications : platform::Notifications {
+            Calls& c;
+            explicit Notifications(Calls& c) : c(c) {}
+            void load() override { c.push_back("notifications.load"); }
+            void handleMessage(const nlohmann::json& custom) override {
+                c.push_back("notifications.message " + custom.dump());
+            }
+            void setUpPush() override { c.push_back("notifications.push"); }
+            void setUp(const std::string& reason) override { c.push_back("notifications.setUp " + reason); }
+        };
+        platform::Services services;
+        services.systemUi = std::make_unique<SystemUi>(calls);
+        services.crashLog = std::make_unique<CrashLog>(calls);
+        services.analytics = std::make_unique<Analytics>(calls);
+        services.banners = std::make_unique<Banners>(calls);
+        services.fullScreenAds = std::make_unique<FullScreen>(*this);
+        services.rewardedVideo = std::make_unique<Video>(*this);
+        services.offerwalls = std::make_unique<Offerwalls>(calls);
+        services.adConsent = std::make_unique<Consent>(calls);
+        services.gameNetwork = std::make_unique<Network>(*this);
+        services.notifications = std::make_unique<Notifications>(calls);
+        return services;
+    }
+};
+
+// A scene that writes the navigation state the way the game's scenes do.
+class NavScene final : public engine::Scene {
+public:
+    explicit NavScene(std::function<void(engine::Scene&)> onWillShow) : onWillShow_(std::move(onWillShow)) {}
+    void willShow() override { onWillShow_(*this); }
+
+private:
+    std::function<void(engine::Scene&)> onWillShow_;
+};
+
+class AppTest : public ::testing::Test {
+protected:
+    void start(const char* device = "simulator", nlohmann::json launch = nlohmann::json::object()) {
+        AppOptions options;
+        options.device = *findDeviceProfile(device);
+        options.launchArguments = std::move(launch);
+        app = std::make_unique<App>(engine(), std::move(options), fakes.make());
+        engine().launch();
+        settle();
+    }
+    engine::Engine& engine() { return *headless.engine; }
+    engine::SceneManager& scenes() { return engine().stage().scenes(); }
+    void settle(int ms = 500) {
+        for (int elapsed = 0; elapsed < ms; elapsed += 33) engine().frame(33);
+    }
+    bool back() {
+        const bool consumed = engine().stage().key({"back", engine::KeyPhase::down});
+        engine().stage().key({"back", engine::KeyPhase::up});
+        settle();
+        return consumed;
+    }
+    bool called(const std::string& call) const {
+        return std::find(fakes.calls.begin(), fakes.calls.end(), call) != fakes.calls.end();
+    }
+    std::size_t indexOf(const std::string& call) const {
+        return std::find(fakes.calls.begin(), fakes.calls.end(), call) - fakes.calls.begin();
+    }
+
+    // The chain of scenes with the back steps that the game's scenes set as they show.
+    void registerChain() {
+        auto add = [this](const char* name, std::function<void(engine::Scene&)> onWillShow) {
+            scenes().registerScene(name, [onWillShow] { return std::make_unique<NavScene>(onWillShow); });
+        };
+        add("scene_packs", [](engine::Scene& s) { s.scenes().nav.returnTo = "scene_main_menu"; });
+        add("scene_levels", [](engine::Scene& s) { s.scenes().nav.returnTo = "scene_packs"; });
+        add("scene_board", [](engine::Scene& s) {
+            s.scenes().nav.returnTo = "scene_levels";
+            s.scenes().nav.backDisabled = false;
+            boardParams = s.params();
+        });
+        add("scene_puzzle", [](engine::Scene& s) {
+            s.scenes().nav.returnTo = "scene_board";
+            s.scenes().nav.returnParams = engine::SceneParams().set("clue", 7);
+        });
+        add("popup_settings", [](engine::Scene& s) {
+            engine::SceneManager& manager = s.scenes();
+            manager.nav.overlayOnBack = [&manager] {
+                manager.nav.overlayOnBack = nullptr;
+                manager.hideOverlay();
+                return true;
+            };
+        });
+    }
+
+    static inline engine::SceneParams boardParams;
+    engine::ConsoleCapture console;
+    testing_support::HeadlessEngine headless;
+    FakeServices fakes;
+    std::unique_ptr<App> app;
+};
+
+TEST_F(AppTest, StartUpRunsItsStepsInOrderAndOpensTheMainMenu) {
+    start();
+    const Calls expected = {"statusBar.hide",     "crashLog.configure", "analytics.start", "banners.load",
+                            "fullScreen.load",    "consent.load",       "offerwalls.load", "video.load",
+                            "notifications.load", "fullScreen.start",   "consent.start",   "video.start"};
+    std::size_t last = 0;
+    for (const auto& call : expected) {
+        const std::size_t at = indexOf(call);
+        ASSERT_LT(at, fakes.calls.size()) << call << " never happened";
+        EXPECT_GE(at, last) << call << " out of order";
+        last = at;
+    }
+    EXPECT_EQ(scenes().currentSceneName(), "scene_main_menu");
+    EXPECT_FALSE(scenes().nav.returnTo);
+    // Launch comes after start-up: ads resume, and on Android (the simulator's model is not an
+    // iPhone) the system bars and offerwalls are set up.
+    EXPECT_GT(indexOf("video.resume"), indexOf("video.start"));
+    EXPECT_LT(indexOf("video.resume"), indexOf("banners.resume"));
+    EXPECT_LT(indexOf("banners.resume"), indexOf("fullScreen.resume"));
+    EXPECT_TRUE(called("banners.resume") && called("fullScreen.resume"));
+    EXPECT_TRUE(called("systemBars.immersive"));
+    EXPECT_TRUE(called("offerwalls.configure"));
+}
+
+TEST_F(AppTest, AFirstLaunchSetsUpOpenNotificationsAndTheAutomaticLogin) {
+    // A fresh documents folder reads the highest solved level as 100: 101 ≥ 4 and 100 ≥ 3.
+    start();
+    EXPECT_TRUE(called("notifications.setUp open"));
+    EXPECT_TRUE(app->autoLoginScheduled());
+    settle(3000);  // the simulator waits 2500 ms, like Android
+    EXPECT_TRUE(called("network.login auto"));
+    EXPECT_FALSE(app->autoLoginScheduled());
+}
+
+TEST_F(AppTest, ContentSizeAndSafeAreaComeFromTheDevice) {
+    start("iphone-x");
+    EXPECT_FLOAT_EQ(engine().stage().contentWidth(), 800);
+    EXPECT_NEAR(engine().stage().contentHeight(), 1732.27f, 0.01f);
+    EXPECT_GT(app->device.safeAreaTop, 90);
+    EXPECT_FALSE(called("offerwalls.configure"));  // iOS
+    EXPECT_FALSE(called("systemBars.immersive"));
+}
+
+TEST_F(AppTest, TheBackgroundCoversTheWholeContentArea) {
+    for (const char* device : {"iphone-x", "ipad", "simulator", "android-small"}) {
+        SCOPED_TRACE(device);
+        app.reset();
+        start(device);
+        engine::Image* background = app->background();
+        ASSERT_NE(background, nullptr);
+        EXPECT_EQ(background->path(), "res/ui/background_new.png");
+        EXPECT_EQ(background->parent(), &engine().stage().background());
+        const engine::Bounds box = background->contentBounds();
+        const float width = engine().stage().contentWidth(), height = engine().stage().contentHeight();
+        EXPECT_LE(box.xMin, 0.01f);
+        EXPECT_LE(box.yMin, 0.01f);
+        EXPECT_GE(box.xMax, width - 0.01f);
+        EXPECT_GE(box.yMax, height - 0.01f);
+        // Covering, not stretching: one side fits exactly.
+        EXPECT_TRUE(std::abs(box.width() - width) < 0.01f || std::abs(box.height() - height) < 0.01f);
+        EXPECT_FLOAT_EQ(background->xScale, background->yScale);
+    }
+}
+
+TEST_F(AppTest, BackFollowsTheNavigationState) {
+    start();
+    registerChain();
+
+    scenes().gotoScene("scene_packs");
+    settle(800);
+    EXPECT_TRUE(back());
+    EXPECT_EQ(scenes().currentSceneName(), "scene_main_menu");
+
+    scenes().gotoScene("scene_levels");
+    settle(800);
+    back();
+    EXPECT_EQ(scenes().currentSceneName(), "scene_packs");
+
+    scenes().gotoScene("scene_puzzle");
+    settle(800);
+    back();
+    EXPECT_EQ(scenes().currentSceneName(), "scene_board");
+    EXPECT_EQ(boardParams.getInt("clue"), 7);
+    EXPECT_FALSE(scenes().nav.returnParams);
+
+    // A dialog takes the first press alone.
+    scenes().showOverlay("popup_settings");
+    settle();
+    back();
+    EXPECT_EQ(scenes().overlayName(), "");
+    EXPECT_EQ(scenes().currentSceneName(), "scene_board");
+
+    // While a right answer is being accepted nothing happens.
+    scenes().nav.backDisabled = true;
+    EXPECT_TRUE(back());
+    EXPECT_EQ(scenes().currentSceneName(), "scene_board");
+    scenes().nav.backDisabled = false;
+
+    // A full-screen ad on screen takes the press before anything else.
+    fakes.adTakesBack = true;
+    EXPECT_TRUE(back());
+    EXPECT_EQ(scenes().currentSceneName(), "scene_board");
+    fakes.adTakesBack = false;
+
+    // Other keys, and the back key let go, are left to others.
+    EXPECT_FALSE(engine().stage().key({"a", engine::KeyPhase::down}));
+    EXPECT_FALSE(engine().stage().key({"back", engine::KeyPhase::up}));
+    EXPECT_FALSE(engine().quitting());
+}
+
+TEST_F(AppTest, BackOnTheMainMenuEndsTheGameAtTheFirstPress) {
+    start();
+    EXPECT_TRUE(back());
+    EXPECT_TRUE(engine().quitting());
+}
+
+TEST_F(AppTest, SuspendPausesTheAdsAndLeavesACrashLogLine) {
+    start();
+    fakes.calls.clear();
+    engine().suspend();
+    EXPECT_EQ(fakes.calls,
+              (Calls{"banners.pause", "fullScreen.pause", "video.pause", "crashLog: app event suspend"}));
+    fakes.calls.clear();
+    engine().resume();
+    EXPECT_EQ(fakes.calls,
+              (Calls{"fullScreen.resume", "video.resume", "banners.resume", "systemBars.immersive"}));
+}
+
+TEST_F(AppTest, TheLaunchNotificationIsHandedOver) {
+    start("simulator", {{"notification", {{"type", "local"}, {"custom", {{"msgType", "open"}}}}}});
+    EXPECT_TRUE(called("notifications.message {\"msgType\":\"open\"}"));
+}
+
+TEST_F(AppTest, AnotherLaunchNotificationIsIgnored) {
+    start("simulator", {{"notification", {{"type", "other"}, {"custom", {{"msgType", "open"}}}}}});
+    EXPECT_FALSE(std::any_of(fakes.calls.begin(), fakes.calls.end(), [](const std::string& call) {
+        return call.starts_with("notifications.message");
+    }));
+}
+
+TEST_F(AppTest, TheLoginTimerFiresOnceAndHandsOverTheListener) {
+    start("iphone-x");
+    fakes.calls.clear();
+    app->scheduleAutoLogin(1000);
+    EXPECT_TRUE(app->autoLoginScheduled());
+    engine().frame(999);
+    EXPECT_TRUE(fakes.calls.empty());
+    engine().frame(1);
+    EXPECT_EQ(fakes.calls, (Calls{"network.refreshOnResume on", "network.login auto"}));
+    EXPECT_FALSE(app->autoLoginScheduled());
+    settle(3000);
+    EXPECT_EQ(fakes.calls.size(), 2u);
+    ASSERT_TRUE(fakes.loginListener);
+    fakes.loginListener();
+    EXPECT_TRUE(console.contains("just logged in, submitAchievements"));
+}
+
+TEST_F(AppTest, TheRewardLoadsTheNextVideoUnlessOneIsReady) {
+    start();
+    ASSERT_TRUE(fakes.reward);
+    fakes.calls.clear();
+    fakes.reward();
+    EXPECT_EQ(fakes.calls, Calls{"video.loadNext"});
+    fakes.calls.clear();
+    fakes.videoReady = true;
+    fakes.reward();
+    EXPECT_TRUE(fakes.calls.empty());
+}
+
+}  // namespace
+}  // namespace comm

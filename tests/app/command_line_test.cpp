@@ -1,0 +1,62 @@
+#include "app/command_line.h"
+
+#include <gtest/gtest.h>
+
+namespace comm {
+namespace {
+
+CommandLine parse(std::vector<std::string> arguments) {
+    auto result = parseCommandLine(arguments);
+    auto* line = std::get_if<CommandLine>(&result);
+    EXPECT_NE(line, nullptr) << std::get<CommandLineError>(result).message;
+    return line ? *line : CommandLine{};
+}
+
+std::string error(std::vector<std::string> arguments) {
+    auto result = parseCommandLine(arguments);
+    auto* failed = std::get_if<CommandLineError>(&result);
+    EXPECT_NE(failed, nullptr);
+    return failed ? failed->message : "";
+}
+
+TEST(CommandLineTest, ReadsEveryOption) {
+    const CommandLine line = parse({"--data-dir", "/tmp/saves", "--device=iphone-x", "--window", "450x800",
+                                    "--headless", "--script", "-", "--screenshot=out.png", "--config-url",
+                                    "https://a.example/c", "--clock-url=https://b.example"});
+    EXPECT_EQ(line.dataDir, std::filesystem::path("/tmp/saves"));
+    EXPECT_EQ(line.device, "iphone-x");
+    EXPECT_EQ(line.window, (std::pair{450, 800}));
+    EXPECT_TRUE(line.headless);
+    EXPECT_EQ(line.script, "-");
+    EXPECT_EQ(line.screenshot, "out.png");
+    EXPECT_EQ(line.configUrl, "https://a.example/c");
+    EXPECT_EQ(line.clockUrl, "https://b.example");
+
+    const CommandLine plain = parse({});
+    EXPECT_EQ(plain.device, "simulator");
+    EXPECT_FALSE(plain.headless || plain.help || plain.version);
+    EXPECT_TRUE(parse({"--help"}).help);
+    EXPECT_TRUE(parse({"-h"}).help);
+    EXPECT_TRUE(parse({"--version"}).version);
+}
+
+TEST(CommandLineTest, RefusesWhatItCannotUse) {
+    EXPECT_NE(error({"--device", "nokia-3310"}).find("unknown device 'nokia-3310'"), std::string::npos);
+    EXPECT_NE(error({"--device", "nokia-3310"}).find("iphone-8"), std::string::npos);  // lists the known ones
+    EXPECT_NE(error({"--script"}).find("--script needs a value"), std::string::npos);
+    EXPECT_NE(error({"--data-dir="}).find("needs a value"), std::string::npos);
+    EXPECT_NE(error({"--fullscreen"}).find("unknown option '--fullscreen'"), std::string::npos);
+    EXPECT_NE(error({"--headless=yes"}).find("takes no value"), std::string::npos);
+    for (const char* size : {"800", "800x", "x600", "0x600", "800x600x2", "-800x600", "99999x600"}) {
+        EXPECT_NE(error({"--window", size}).find("WIDTHxHEIGHT"), std::string::npos) << size;
+    }
+}
+
+TEST(CommandLineTest, UsageListsTheDevices) {
+    const std::string text = usage();
+    for (const char* device : {"simulator", "iphone-8", "iphone-x", "ipad", "android-tall", "android-small"})
+        EXPECT_NE(text.find(device), std::string::npos) << device;
+}
+
+}  // namespace
+}  // namespace comm

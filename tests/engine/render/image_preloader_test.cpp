@@ -1,0 +1,58 @@
+#include "engine/render/image_preloader.h"
+
+#include <gtest/gtest.h>
+
+#include "support/temp_dir.h"
+
+namespace engine {
+namespace {
+
+TEST(ImagePreloaderTest, LargePicturesShrinkByWholeFactorsWithoutDarkEdges) {
+    testing_support::TempDir resources;
+    // 8 × 4: the left half red and opaque, the right half alternating opaque white and
+    // transparent black.
+    RgbaImage image{8, 4, {}};
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 8; ++x) {
+            const bool clear = x >= 4 && (x + y) % 2 == 1;
+            const std::uint8_t c[4] = {std::uint8_t(x < 4   ? 255
+                                                    : clear ? 0
+                                                            : 255),
+                                       std::uint8_t(x < 4 || clear ? 0 : 255),
+                                       std::uint8_t(x < 4 || clear ? 0 : 255), std::uint8_t(clear ? 0 : 255)};
+            image.pixels.insert(image.pixels.end(), c, c + 4);
+        }
+    ASSERT_TRUE(writePng(resources / "big.png", image));
+    ASSERT_TRUE(writePng(resources / "fits.png", image));
+
+    ImagePreloader preloader(resources.path());
+    preloader.preload({"big.png"}, 4, 2);   // twice the bounds: halved
+    preloader.preload({"fits.png"}, 5, 3);  // less than twice: kept
+    std::string error;
+    auto big = preloader.take("big.png", &error);
+    ASSERT_TRUE(big && *big);
+    EXPECT_EQ((*big)->width, 4);
+    EXPECT_EQ((*big)->height, 2);
+    const std::uint8_t* red = (*big)->at(0, 0);
+    EXPECT_EQ(red[0], 255);
+    EXPECT_EQ(red[3], 255);
+    const std::uint8_t* mixed = (*big)->at(3, 1);
+    EXPECT_EQ(mixed[0], 255);  // white, not greyed by the transparent pixels
+    EXPECT_EQ(mixed[1], 255);
+    EXPECT_EQ(mixed[3], 127);  // half covered
+
+    auto fits = preloader.take("fits.png", &error);
+    ASSERT_TRUE(fits && *fits);
+    EXPECT_EQ((*fits)->width, 8);
+
+    EXPECT_FALSE(preloader.take("big.png", &error));  // taken once
+    EXPECT_FALSE(preloader.take("never.png", &error));
+    preloader.preload({"missing.png"}, 4, 4);
+    auto missing = preloader.take("missing.png", &error);
+    ASSERT_TRUE(missing);
+    EXPECT_FALSE(*missing);
+    EXPECT_FALSE(error.empty());
+}
+
+}  // namespace
+}  // namespace engine
