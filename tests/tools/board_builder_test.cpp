@@ -1,0 +1,260 @@
+#include "content/board_builder.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "content/clue_bank.h"
+#include "content/content_commands.h"
+#include "content/database_check.h"
+#include "content/decoys.h"
+#include "model/puzzle_database.h"
+#include "model/string_utils.h"
+#include "storage/io_utils.h"
+#include "support/temp_dir.h"
+#include "tools/content_fixture.h"
+
+namespace {
+
+using content_fixture::json;
+namespace fixture = content_fixture;
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::string all;
+    for (const auto& line : lines) all += line + "\n";
+    return all;
+}
+
+// Common words that cross well, in several categories, two of them flag pictures.
+json smallBank() {
+    const std::vector<std::string> words = {"كتاب", "كلب",   "بحر",  "بذور",  "ورد",  "قمر",  "شمس", "نجم",
+                                            "جبل",  "نهر",   "بيت",  "سماء",  "قلم",  "باب",  "نور", "ليل",
+                                            "وطن",  "مدرسة", "سمك",  "ملك",   "بلد",  "رمل",  "لبن", "نمر",
+                                            "برد",  "مطر",   "شجرة", "حليب",  "سلام", "كرسي", "عسل", "جمل",
+                                            "أسد",  "قطار",  "طريق", "مدينة", "سحاب", "تمر",  "ماء", "بستان"};
+    const std::vector<std::string> cats = {"gen", "geo", "mf", "hist", "Adb", "who", "inv", "know"};
+    json bank = json::array();
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        bank.push_back(fixture::bankEntry(cats[i % cats.size()], words[i], i < 30 ? 1 : 2));
+    }
+    bank.push_back({{"cat", "flag"}, {"kind", "flag"}, {"q", "flg/eg.png"}, {"a", "مصر"}, {"level", 1}});
+    bank.push_back({{"cat", "flag"}, {"kind", "flag"}, {"q", "flg/ma.png"}, {"a", "المغرب"}, {"level", 1}});
+    return bank;
+}
+
+// A repository folder with a bank, its pictures and a dictionary.
+struct Repository {
+    explicit Repository(const json& bank) {
+        fixture::writeJson(folder / "res-src/bank/text.json", bank);
+        for (const char* flag : {"flg/eg.png", "flg/ma.png"})
+            fixture::writeFile(folder / "res/x" / flag, fixture::png());
+        paths = content::pathsUnder(folder.path());
+        paths.dictionary = fixture::writeDictionary(folder / "dict", {"كلب", "قلب", "حمل"});
+    }
+    int build(std::uint64_t seed, int minBoards = 3, int keepBoards = 0) {
+        content::BuildOptions options;
+        options.seed = seed;
+        options.minBoards = minBoards;
+        options.keepBoards = keepBoards;
+        std::ostringstream log;
+        const int code = content::runBuild(paths, options, log);
+        output = log.str();
+        return code;
+    }
+    std::string database() const { return ioUtils::readFile(paths.database).value_or(""); }
+
+    testing_support::TempDir folder;
+    content::ContentPaths paths;
+    std::string output;
+};
+
+TEST(BoardBuilder, BuildsBoardsThatPassTheChecker) {
+    Repository repo(smallBank());
+    ASSERT_EQ(repo.build(7), 0) << repo.output;
+    EXPECT_NE(repo.output.find("board 1: 8 x 8, 5 clues"), std::string::npos) << repo.output;
+
+    const auto problems = content::checkDatabaseFile(repo.paths.database, {repo.paths.pictures, {}});
+    EXPECT_TRUE(problems.empty()) << joined(problems);
+    const PuzzleDatabase database = readPuzzleDatabase(repo.paths.database);
+    ASSERT_GE(database.boards.size(), 3u);
+    std::set<std::string> answers;
+    for (const BoardRecord& board : database.boards) {
+        EXPECT_GE(board.clues.size(), 5u);
+        EXPECT_LE(board.clues.size(), 7u);
+        EXPECT_GE(board.rows, 8);
+        EXPECT_LE(board.rows, 10);
+        EXPECT_GE(board.cols, 8);
+        EXPECT_LE(board.cols, 10);
+        for (const ClueRecord& clue : board.clues) {
+            answers.insert(clue.a);
+            EXPECT_EQ(stringUtils::charCount(clue.a) + stringUtils::charCount(clue.e), kKeyboardSize)
+                << clue.a;
+            if (clue.q == "flg/eg.png") {
+                EXPECT_EQ(clue.t, "أًعلام ودُول");
+            }
+        }
+    }
+    EXPECT_TRUE(answers.contains("مصر") || answers.contains("المغرب")) << "no picture clue was placed";
+    const auto taps = fixture::tapProblems(repo.paths.database, repo.folder / "documents");
+    EXPECT_TRUE(taps.empty()) << joined(taps);
+    const std::string report = ioUtils::readFile(repo.paths.report).value_or("");
+    EXPECT_NE(report.find("| c_1 | 8 x 8 | 5 |"), std::string::npos) << report;
+}
+
+TEST(BoardBuilder, SameSeedGivesTheSameFiles) {
+    Repository first(smallBank());
+    Repository second(smallBank());
+    ASSERT_EQ(first.build(11), 0) << first.output;
+    ASSERT_EQ(second.build(11), 0) << second.output;
+    EXPECT_EQ(first.database(), second.database());
+    EXPECT_EQ(ioUtils::readFile(first.paths.report), ioUtils::readFile(second.paths.report));
+
+    ASSERT_EQ(second.build(12), 0) << second.output;
+    EXPECT_NE(first.database(), second.database()) << "the seed changes nothing";
+}
+
+// Packs are added by rebuilding with a bigger bank; the boards players already have stay as they are.
+TEST(BoardBuilder, KeepsTheBoardsAlreadyShipped) {
+    Repository repo(smallBank());
+    ASSERT_EQ(repo.build(5), 0) << repo.output;
+    const json before = json::parse(repo.database());
+
+    json bigger = smallBank();
+    for (const char* word : {"بركة", "كوكب", "مركب", "حبر", "سكر", "نحل", "قرية", "كرة", "لحم", "بنك"}) {
+        bigger.push_back(fixture::bankEntry("geo", word, 2));
+    }
+    fixture::writeJson(repo.folder / "res-src/bank/text.json", bigger);
+    ASSERT_EQ(repo.build(6, 3, 3), 0) << repo.output;
+    const json after = json::parse(repo.database());
+    ASSERT_GT(after.size(), 3u);
+    for (std::size_t b = 0; b < 3; ++b) EXPECT_EQ(after[b], before[b]) << "board " << b + 1 << " changed";
+    const auto problems = content::checkDatabaseFile(repo.paths.database, {repo.paths.pictures, {}});
+    EXPECT_TRUE(problems.empty()) << joined(problems);
+
+    const std::string current = repo.database();
+    EXPECT_EQ(repo.build(6, 3, static_cast<int>(after.size()) + 1), 1);
+    EXPECT_NE(repo.output.find("cannot keep"), std::string::npos) << repo.output;
+    EXPECT_EQ(repo.database(), current);
+}
+
+TEST(BoardBuilder, RefusesABankItCannotPlaceAndKeepsTheOldDatabase) {
+    struct Case {
+        const char* name;
+        json bank;
+        int minBoards;
+        std::string expected;
+    };
+    json fourWords = json::array();
+    for (const char* word : {"كتاب", "كلب", "بحر", "بذور"})
+        fourWords.push_back(fixture::bankEntry("gen", word));
+    json noSharedLetters = json::array();
+    for (const char* word : {"كتب", "سلم", "حور", "فيض", "جنة", "شطع", "غدق"}) {
+        noSharedLetters.push_back(fixture::bankEntry("gen", word));
+    }
+    const std::vector<Case> cases = {
+        {"too few words", fourWords, 3,
+         "cannot lay out board 1 \"c_1\" (8 x 8, 5 clues, an across and a down clue"},
+        {"words that do not cross", noSharedLetters, 3, "cannot lay out board 1 \"c_1\""},
+        {"too few boards", smallBank(), 40, "at least 40 are needed"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Repository repo(c.bank);
+        fixture::writeFile(repo.paths.database, "old");
+        EXPECT_EQ(repo.build(1, c.minBoards), 1);
+        EXPECT_NE(repo.output.find(c.expected), std::string::npos) << repo.output;
+        EXPECT_NE(repo.output.find("nothing was written"), std::string::npos) << repo.output;
+        EXPECT_EQ(repo.database(), "old");
+    }
+}
+
+TEST(ClueBank, NamesEveryEntryItCannotUse) {
+    struct Case {
+        const char* name;
+        json entry;
+        std::string expected;
+    };
+    const auto entry = [](std::function<void(json&)> change) {
+        json e = fixture::bankEntry("gen", "قمر");
+        change(e);
+        return e;
+    };
+    const std::vector<Case> cases = {
+        {"unknown category", entry([](json& e) { e["cat"] = "food"; }),
+         "field \"cat\" is \"food\", not a short name of the category table"},
+        {"unknown kind", entry([](json& e) { e["kind"] = "riddle"; }), "field \"kind\" is \"riddle\""},
+        {"level out of range", entry([](json& e) { e["level"] = 4; }),
+         "field \"level\" is not 1 (easy), 2 or 3"},
+        {"missing answer", entry([](json& e) { e.erase("a"); }), "field \"a\" is missing"},
+        {"answer with a digit", entry([](json& e) { e["a"] = "قمر2"; }), "holds \"2\" (U+0032)"},
+        {"kind against its folder", entry([](json& e) {
+             e["kind"] = "map";
+             e["q"] = "flg/eg.png";
+         }),
+         "field \"kind\" is \"map\" but the game reads the clue as \"flag\""},
+        {"picture missing", entry([](json& e) {
+             e["kind"] = "flag";
+             e["q"] = "flg/zz.png";
+         }),
+         "picture \"flg/zz.png\" is missing"},
+        {"equation without its second picture", entry([](json& e) {
+             e["kind"] = "equation";
+             e["q"] = "equ/1.png";
+         }),
+         "field \"q2\" is missing"},
+        {"split without parts", entry([](json& e) {
+             e["kind"] = "split";
+             e["sp"] = true;
+         }),
+         "fewer than two parts"},
+        {"decoys that overfill the keyboard", entry([](json& e) { e["e"] = "ابتثجحخدذر"; }), "only 9 fit"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing_support::TempDir folder;
+        fixture::writeFile(folder / "x/flg/eg.png", fixture::png());
+        fixture::writeJson(folder / "bank/pictures.json",
+                           json::array({fixture::bankEntry("geo", "بحر"), c.entry}));
+        const content::ClueBank bank = content::readClueBank(folder / "bank", folder / "x");
+        EXPECT_EQ(bank.entries.size(), 1u) << "the sound entry is kept";
+        ASSERT_FALSE(bank.ok());
+        bool found = false;
+        for (const std::string& problem : bank.problems) {
+            EXPECT_EQ(problem.rfind("pictures.json, entry 2", 0), 0u) << problem;
+            found = found || problem.find(c.expected) != std::string::npos;
+        }
+        EXPECT_TRUE(found) << joined(bank.problems);
+    }
+}
+
+TEST(Decoys, FillTheKeyboardWithoutSpellingASecondAnswer) {
+    testing_support::TempDir folder;
+    // With these keys كلب (one letter from قلب) and بلح (another answer) would be spellable.
+    const auto dictionary =
+        content::ArabicDictionary::readHunspell(fixture::writeDictionary(folder.path(), {"كلب"}));
+    ASSERT_TRUE(dictionary);
+    const std::vector<std::string> answers = {"قلب", "بلح", "طه حسين"};
+    const content::DecoyPicker picker(*dictionary, answers);
+    for (std::uint64_t seed = 1; seed <= 30; ++seed) {
+        content::SeededRandom random(seed);
+        const auto choice = picker.pick("قلب", "ف", random);
+        const auto letters = stringUtils::strToArr(choice.extra);
+        ASSERT_EQ(letters.size(), 9u) << choice.extra;
+        EXPECT_EQ(letters.front(), "ف") << "the hand-picked letter comes first";
+        const std::set<std::string> distinct(letters.begin(), letters.end());
+        EXPECT_EQ(distinct.size(), letters.size()) << choice.extra;
+        for (const char* forbidden : {"ق", "ل", "ب", "ك", "ح"}) {
+            EXPECT_FALSE(distinct.contains(forbidden)) << forbidden << " in " << choice.extra;
+        }
+        EXPECT_EQ(choice.answerClashes, 0);
+
+        const auto twoWords = picker.pick("طه حسين", "", random);
+        EXPECT_EQ(stringUtils::charCount(twoWords.extra), 5) << "a blank takes a key's place";
+    }
+}
+
+}  // namespace

@@ -1,0 +1,81 @@
+#include "content/arabic_dictionary.h"
+
+#include <hunspell.h>
+
+#include <fstream>
+#include <system_error>
+
+#include "content/clue_rules.h"
+#include "model/string_utils.h"
+
+namespace content {
+namespace {
+
+bool isDiacritic(std::string_view letter) {
+    // U+064B to U+065F and the superscript alif U+0670, all two bytes starting 0xD9.
+    if (letter.size() != 2 || static_cast<unsigned char>(letter[0]) != 0xD9) return false;
+    const auto second = static_cast<unsigned char>(letter[1]);
+    return (second >= 0x8B && second <= 0x9F) || second == 0xB0;
+}
+
+// The word in plain letters, or empty when it holds anything else.
+std::string plainWord(std::string_view text) {
+    std::string word;
+    for (const auto& letter : stringUtils::strToArr(text)) {
+        if (isDiacritic(letter)) continue;
+        if (!isAnswerLetter(letter)) return {};
+        word += letter;
+    }
+    return word;
+}
+
+}  // namespace
+
+struct ArabicDictionary::Speller {
+    explicit Speller(Hunhandle* handle) : handle(handle) {}
+    ~Speller() { Hunspell_destroy(handle); }
+    Speller(const Speller&) = delete;
+    Speller& operator=(const Speller&) = delete;
+    Hunhandle* handle;
+};
+
+ArabicDictionary::ArabicDictionary() = default;
+ArabicDictionary::ArabicDictionary(ArabicDictionary&&) noexcept = default;
+ArabicDictionary& ArabicDictionary::operator=(ArabicDictionary&&) noexcept = default;
+ArabicDictionary::~ArabicDictionary() = default;
+
+std::optional<ArabicDictionary> ArabicDictionary::readHunspell(const std::filesystem::path& dicFile) {
+    std::filesystem::path affFile = dicFile;
+    affFile.replace_extension(".aff");
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(affFile, error)) return std::nullopt;
+    std::ifstream in(dicFile, std::ios::binary);
+    if (!in) return std::nullopt;
+
+    ArabicDictionary dictionary;
+    std::string line;
+    while (std::getline(in, line)) {
+        std::string word = plainWord(std::string_view(line).substr(0, line.find_first_of("/\t \r")));
+        if (stringUtils::charCount(word) >= 2) dictionary.words_.insert(std::move(word));
+    }
+    if (in.bad()) return std::nullopt;
+    Hunhandle* handle = Hunspell_create(affFile.c_str(), dicFile.c_str());
+    if (!handle) return std::nullopt;
+    dictionary.speller_ = std::make_unique<Speller>(handle);
+    return dictionary;
+}
+
+bool ArabicDictionary::hasWord(std::string_view word) const { return words_.contains(std::string(word)); }
+
+bool ArabicDictionary::spellsAnswer(std::string_view answer) const {
+    std::size_t start = 0;
+    while (start < answer.size()) {
+        const std::size_t end = std::min(answer.find(' ', start), answer.size());
+        const std::string word(answer.substr(start, end - start));
+        if (!word.empty() && Hunspell_spell(speller_->handle, word.c_str()) == 0) return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+}  // namespace content
