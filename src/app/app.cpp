@@ -8,6 +8,7 @@
 #include "engine/display/group.h"
 #include "engine/display/image.h"
 #include "engine/runtime/engine.h"
+#include "scenes/play_scene_registry.h"
 #include "scenes/scene_registry.h"
 
 namespace comm {
@@ -136,6 +137,7 @@ std::vector<std::string> App::firstFrameImages() { return {backgroundImage}; }
 void App::registerScenes() {
     // Re-registering replaces the factories of an App built earlier on the same engine.
     nav::registerNavigationScenes(*this);
+    play::registerPlayScenes(*this);
 }
 
 void App::scheduleAutoLogin(int waitMs) {

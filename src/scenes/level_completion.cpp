@@ -1,0 +1,333 @@
+#include "scenes/level_completion.h"
+
+#include <cmath>
+#include <cstdio>
+#include <memory>
+
+#include "app/colors.h"
+#include "app/sounds.h"
+#include "config/app_configuration.h"
+#include "dialogs/image_button.h"
+#include "engine/anim/easing.h"
+#include "engine/display/rect.h"
+#include "engine/display/text.h"
+#include "engine/scene/stage.h"
+#include "model/crossword.h"
+#include "model/crossword_db.h"
+#include "model/level_progress.h"
+#include "model/level_stars.h"
+#include "model/string_utils.h"
+#include "scenes/play_context.h"
+#include "scenes/play_services.h"
+#include "storage/app_settings.h"
+
+namespace play {
+
+std::string giftLine(int coins) {
+    if (coins == 0) return "";
+    if (coins == 1) return "(حصلت على مساعدة)";
+    if (coins == 2) return "(حصلت على مساعدتين)";
+    return "(حصلت على " + std::to_string(coins) + " مساعدت)";
+}
+
+std::string answerPreview(const std::string& answer, int step) {
+    const int total = stringUtils::charCount(answer);
+    const int count = step == 1 ? 3 : step == 2 ? 5 : total;
+    if (count >= total) return answer;
+    return stringUtils::firstChars(answer, count) + "__";
+}
+
+bool showRankLine(bool starsWentUp, bool showRankInGame, int totalStars, int rankOnLevel) {
+    return starsWentUp && showRankInGame && totalStars - 5 <= rankOnLevel && totalStars >= 6;
+}
+
+void makeLocalNotification(PlayServices& services, const Clue& clue) {
+    services.cancelNotification();
+    std::string prefix;
+    if (clue.isImage()) {
+        prefix = "في الصورة: \"" + clue.title() + "\" الحل هو: ";
+    } else {
+        prefix = "\"" + stringUtils::firstChars(clue.getQueston(), 30) + "..\" الحل هو: ";
+    }
+    constexpr int day = 86400;
+    const int after[] = {3 * day - 600, 7 * day - 600, 14 * day - 600};
+    for (int step = 1; step <= 3; ++step)
+        services.scheduleNotification({after[step - 1], prefix + answerPreview(clue.getAnswer(), step)});
+}
+
+LevelCompletion::LevelCompletion(PlayContext& context, engine::Group& view, int level, Crossword& board,
+                                 float scaleRatio, std::function<void()> leaveToLevels)
+    : context_(context),
+      view_(view),
+      level_(level),
+      board_(board),
+      scaleRatio_(scaleRatio),
+      leaveToLevels_(std::move(leaveToLevels)) {}
+
+void LevelCompletion::updateProgress() {
+    AppSettings& settings = context_.nav.settings;
+    const int maxSolvedBefore = static_cast<int>(settings.getInt(AppSettings::maxSolvedLevelKey));
+    const StarsProgress progress = context_.nav.levelProgress.updateProgress(level_, board_);
+    if (!progress.gained()) return;
+    PlayServices& services = context_.services;
+    const int maxSolved = static_cast<int>(settings.getInt(AppSettings::maxSolvedLevelKey));
+    if (maxSolved != maxSolvedBefore)
+        services.report("Progress", "Solved", "level_" + std::to_string(level_));
+    if (progress.openedNewPack)
+        newGroupOpened_ = static_cast<int>(settings.getInt(AppSettings::maxOpenedPack));
+
+    const int total = context_.nav.levelStars.total();
+    if (progress.oldStars == 0 && level_ == maxSolved)
+        services.report("StarsAgg", "level_" + std::to_string(level_), std::to_string(total));
+    if (progress.newStars == LevelStars::maxStars) services.allQuestionsSolved(level_);
+    if (services.isConnected()) {
+        services.setHighScore(context_.nav.configuration.getText(AppConfiguration::leaderBoardId), total);
+        services.updateStars(total);
+    }
+    oldStars_ = progress.oldStars;
+    newStars_ = progress.newStars;
+}
+
+void LevelCompletion::newSolvedEffects(const std::array<engine::Ref<engine::Image>, 3>& headerStars) {
+    if (newStars_) grantStar(*oldStars_, *newStars_, headerStars);
+    board_.updateNumOfSolvedClues();
+    if (board_.isSolved()) {
+        if (newStars_) showLevelCompleted(newGroupOpened_);
+    } else if (newGroupOpened_) {
+        showNewGroupOpened();
+    } else if (newStars_ == 1) {
+        showNewLevelOpened();
+    }
+}
+
+void LevelCompletion::grantStar(int oldStars, int newStars,
+                                const std::array<engine::Ref<engine::Image>, 3>& headerStars) {
+    engine::Transitions& transitions = context_.nav.stage.transitions();
+    for (int i = oldStars + 1, k = 0; i <= newStars && i <= 3; ++i, ++k) {
+        engine::Image* old = headerStars[static_cast<std::size_t>(i - 1)].get();
+        if (!old || !old->parent()) continue;
+        auto& star = old->parent()->add<engine::Image>("res/ui/starFilled.png", old->width(), old->height());
+        star.name = "granted_star_" + std::to_string(i);
+        star.x = old->x;
+        star.y = old->y;
+        old->isVisible = false;
+        transitions.from(
+            star, {.alpha = 0, .xScale = 10, .yScale = 10, .rotation = 70, .time = 1000, .delay = 300 * k});
+    }
+}
+
+void LevelCompletion::showNewLevelOpened() {
+    engine::Stage& stage = context_.nav.stage;
+    const float W = stage.contentWidth(), H = stage.contentHeight();
+    auto& group = view_.add<engine::Group>();
+    group.name = "new_level_banner";
+    group.x = W / 2;
+    group.y = 5 * H / 6;
+    auto& box = group.add<engine::RoundedRect>(450, 250, 10);
+    box.fillColor = colors::toRGB(colors::darkBlue);
+    group.add<engine::Text>("تم فتح مرحلة جديدة !",
+                            engine::TextStyle{context_.nav.settings.getText(AppSettings::fontKey), 42, 0,
+                                              engine::TextAlign::center});
+    context_.nav.sounds.play(context_.nav.sounds.unlockLevel);
+    engine::Ref<engine::Group> ref(group);
+    stage.transitions().from(group, {.x = W + 450, .time = 1000, .easing = engine::easing::outQuad});
+    stage.timers().performWithDelay(
+        2000,
+        [&stage, ref, W] {
+            if (engine::Group* g = ref.get())
+                stage.transitions().to(
+                    *g, {.x = -W - 450, .time = 1200, .easing = engine::easing::inQuad, .onComplete = [ref] {
+                             if (engine::Group* done = ref.get()) done->removeSelf();
+                         }});
+        },
+        1, ref);
+}
+
+void LevelCompletion::showNewGroupOpened() {
+    engine::Stage& stage = context_.nav.stage;
+    auto& banner = view_.add<engine::Image>("res/ui/New-pack.png");
+    banner.name = "new_pack_banner";
+    banner.x = stage.contentWidth() / 2;
+    banner.y = stage.contentHeight() / 2;
+    context_.nav.sounds.play(context_.nav.sounds.groupOpened);
+    engine::Ref<engine::Image> ref(banner);
+    stage.transitions().from(
+        banner, {.xScale = 0.001f, .yScale = 0.001f, .time = 700, .easing = engine::easing::inOutQuad});
+    stage.timers().performWithDelay(
+        2000,
+        [&stage, ref] {
+            if (engine::Image* b = ref.get())
+                stage.transitions().to(*b, {.alpha = 0,
+                                            .xScale = 0.7f,
+                                            .yScale = 0.7f,
+                                            .time = 400,
+                                            .easing = engine::easing::inQuad,
+                                            .onComplete = [ref] {
+                                                if (engine::Image* done = ref.get()) done->removeSelf();
+                                            }});
+        },
+        1, ref);
+}
+
+void LevelCompletion::refreshRank(int total) {
+    PlayServices& services = context_.services;
+    if (!services.isConnected()) return;
+    AppSettings& settings = context_.nav.settings;
+    services.loadLocalPlayerScore(context_.nav.configuration.getText(AppConfiguration::leaderBoardId),
+                                  [&settings, total](std::optional<int> rank, int score) {
+                                      if (!rank || score >= total + 2) return;
+                                      settings.set(AppSettings::rankNum, *rank);
+                                      settings.set(AppSettings::rankOnLevel, total);
+                                  });
+}
+
+void LevelCompletion::showLevelCompleted(std::optional<int> openedPack) {
+    engine::Stage& stage = context_.nav.stage;
+    engine::Transitions& transitions = stage.transitions();
+    AppSettings& settings = context_.nav.settings;
+    const AppConfiguration& configuration = context_.nav.configuration;
+    const Sounds& sounds = context_.nav.sounds;
+    const float W = stage.contentWidth(), H = stage.contentHeight(), s = scaleRatio_;
+    const std::string font = settings.getText(AppSettings::fontKey);
+    float cardH = 391 * s;
+    const float cardW = 618 * s;
+    const int total = context_.nav.levelStars.total();
+    const bool rankInGame = configuration.getBool(AppConfiguration::showRankInGame);
+
+    auto& veil = view_.add<engine::Rect>(W, H);
+    veil.name = "completion_veil";
+    veil.x = W / 2;
+    veil.y = H / 2;
+    veil.fillColor = engine::Color::black();
+    veil.alpha = 0;
+    veil.addTouchListener([](const engine::TouchEvent&) { return true; });
+    transitions.to(veil, {.alpha = 0.4f, .time = 400});
+
+    auto& card = view_.add<engine::Group>();
+    card.name = "completion_card";
+    card.x = W / 2;
+    card.y = H / 2 - 2 * cardH / 3;
+    if (rankInGame) refreshRank(total);
+
+    const bool showRank = showRankLine(newStars_.has_value(), rankInGame, total,
+                                       static_cast<int>(settings.getInt(AppSettings::rankOnLevel)));
+    if (showRank) cardH += 160 * s;
+
+    auto& mid = card.add<engine::Image>("res/ui/dialog_big_mid1px.png", cardW, cardH);
+    mid.y = cardH / 2 - 30;
+    const float topH = cardW * 85 / 762, bottomH = cardW * 41 / 762;
+    auto& top = card.add<engine::Image>("res/ui/dialog_big_top.png", cardW, topH);
+    top.y = mid.y - cardH / 2 - topH / 2;
+    auto& bottom = card.add<engine::Image>("res/ui/dialog_big_bott.png", cardW, bottomH);
+    bottom.y = mid.y + cardH / 2 + bottomH / 2;
+
+    if (openedPack) {
+        auto& pack = card.add<engine::Image>("res/ui/New-pack.png");
+        pack.name = "completion_new_pack";
+        pack.y = cardH + 240;
+        transitions.from(pack, {.xScale = 0.01f, .yScale = 0, .time = 400, .delay = 2500});
+    }
+
+    for (int i = 1; i <= 3; ++i) {
+        auto& empty = card.add<engine::Image>("res/ui/starEmpty.png", 100, 100);
+        empty.x = static_cast<float>(i - 2) * 105;
+        empty.y = cardH / 2;
+        auto& full = card.add<engine::Image>("res/ui/star_100.png", 100, 100);
+        full.name = "completion_star_" + std::to_string(i);
+        full.x = empty.x;
+        full.y = empty.y;
+        transitions.from(full, {.xScale = 0.0001f,
+                                .yScale = 0.0001f,
+                                .time = 600,
+                                .delay = 700 + 300 * i,
+                                .easing = engine::easing::outBack});
+    }
+    stage.timers().performWithDelay(
+        300, [&sounds] { sounds.play(sounds.levelFinished); }, 1, engine::Ref<>(card));
+
+    auto& bravo =
+        card.add<engine::Text>("أحسنت !", engine::TextStyle{font, 90, 0, engine::TextAlign::center});
+    bravo.name = "completion_title";
+    bravo.y = cardH / 6;
+
+    transitions.from(card, {.xScale = 0.1f, .yScale = 0.1f, .time = 700, .easing = engine::easing::inQuad});
+    transitions.from(card, {.y = card.y + 150, .time = 700, .easing = engine::easing::outQuad});
+
+    auto& gift = card.add<engine::Text>(giftLine(LevelProgress::threeStarsCoins),
+                                        engine::TextStyle{font, 42, 0, engine::TextAlign::center});
+    gift.name = "completion_gift";
+    gift.y = cardH - 0.6f * 92 * s;
+
+    if (showRank) {
+        auto& label = card.add<engine::Text>(
+            "مرتبتك بين اللاعبين:", engine::TextStyle{settings.getText(AppSettings::lightNumbersFont), 54, 0,
+                                                      engine::TextAlign::center});
+        label.name = "completion_rank_label";
+        const int rankNum = static_cast<int>(settings.getInt(AppSettings::rankNum));
+        auto& number = card.add<engine::Text>(
+            std::to_string(rankNum),
+            engine::TextStyle{settings.getText(AppSettings::numbersFont), 52, 0, engine::TextAlign::center});
+        number.name = "completion_rank";
+        label.y = number.y = 0.72f * cardH;
+        label.x = 0.6f * number.width();
+        number.x = label.x - label.width() / 2 - 0.6f * number.width();
+        gift.y = gift.y - 40 + label.height() / 2;
+        number.setText("");
+        transitions.from(label, {.alpha = 0,
+                                 .xScale = 2.2f,
+                                 .yScale = 2.2f,
+                                 .time = 1500,
+                                 .delay = 800,
+                                 .easing = engine::easing::outBack});
+        transitions.from(number, {.alpha = 0,
+                                  .xScale = 0.5f,
+                                  .yScale = 0.5f,
+                                  .time = 500,
+                                  .delay = 500,
+                                  .easing = engine::easing::outBack});
+        const double start = rankNum * (rankNum < 10 ? 10 : rankNum < 100 ? 3 : 2);
+        transitions.animate({.from = start,
+                             .to = static_cast<double>(rankNum),
+                             .time = 1500,
+                             .delay = 1500,
+                             .easing = engine::easing::inOutCubic,
+                             .onUpdate =
+                                 [ref = engine::Ref<engine::Text>(number)](double value) {
+                                     char digits[32];
+                                     std::snprintf(digits, sizeof digits, "%d",
+                                                   static_cast<int>(std::lround(value)));
+                                     if (engine::Text* t = ref.get()) t->setText(digits);
+                                 }},
+                            engine::Ref<>(number));
+    }
+    transitions.to(gift, {.alpha = 0, .time = 300, .delay = 1400});
+
+    const float buttonH = cardW * 102 / 618;
+    auto& next = card.add<dialogs::ImageButton>(stage, "res/ui/ok-Rectangle-1.png",
+                                                "res/ui/ok-Rectangle-2.png", cardW, buttonH);
+    next.name = "completion_next";
+    next.y = cardH - buttonH / 2;
+    transitions.from(next, {.alpha = 0, .xScale = 0.01f, .time = 300, .delay = 1400});
+    auto& nextText =
+        card.add<engine::Text>("التـــــالي", engine::TextStyle{font, 50, 0, engine::TextAlign::center});
+    nextText.name = "completion_next_text";
+    nextText.y = next.y - 4;
+    transitions.from(nextText, {.xScale = 0.01f, .time = 400, .delay = 1500});
+    next.onPress = [&sounds](const engine::TouchEvent&) { sounds.play(sounds.tap); };
+    next.onRelease = [this, &transitions,
+                      cardRef = engine::Ref<engine::Group>(card)](const engine::TouchEvent&) {
+        if (engine::Group* c = cardRef.get()) transitions.to(*c, {.xScale = 0, .yScale = 0, .time = 600});
+        if (leaveToLevels_) leaveToLevels_();
+    };
+
+    const int crossLevelRate = static_cast<int>(configuration.getInt(AppConfiguration::crossLevelRate));
+    if ((level_ - 1) % 9 + 1 == crossLevelRate) {
+        HouseAdBanner banner;
+        banner.x = W / 2;
+        banner.y = 0.72f * H;
+        context_.services.showHouseAdBanner(view_, banner);
+    }
+    card.DisplayObject::toFront();
+}
+
+}  // namespace play

@@ -1,0 +1,385 @@
+#include "scenes/scene_puzzle.h"
+
+#include <cmath>
+
+#include "app/comm_device.h"
+#include "app/img_utils.h"
+#include "app/sounds.h"
+#include "config/app_configuration.h"
+#include "engine/base/console.h"
+#include "engine/display/rect.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/scene/stage.h"
+#include "input/answer_layout.h"
+#include "input/arabic_keyboard_layout.h"
+#include "model/clue_hints_state.h"
+#include "model/coins_manager.h"
+#include "model/string_utils.h"
+#include "platform/crash_log.h"
+#include "scenes/play_context.h"
+#include "scenes/play_header.h"
+#include "scenes/play_services.h"
+#include "storage/app_settings.h"
+
+namespace play {
+
+ClueKind clueKind(const Clue& clue) {
+    if (!clue.isImage()) return clue.isSplit() ? ClueKind::splitText : ClueKind::text;
+    if (clue.isCam()) return ClueKind::camera;
+    if (clue.isDoubled()) return ClueKind::doubled;
+    if (clue.isMap()) return ClueKind::map;
+    if (clue.isFlag()) return ClueKind::flag;
+    if (clue.isThel()) return ClueKind::shadow;
+    return ClueKind::picture;
+}
+
+std::vector<std::string> splitParts(const std::string& question) {
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    while (start <= question.size()) {
+        const std::size_t end = std::min(question.find('$', start), question.size());
+        if (end > start) parts.push_back(question.substr(start, end - start));
+        start = end + 1;
+    }
+    return parts;
+}
+
+int returnDelayMs(const Clue& clue, double savedHintState) {
+    switch (clueKind(clue)) {
+        case ClueKind::camera:
+        case ClueKind::doubled:
+            return 2000;
+        case ClueKind::map:
+        case ClueKind::flag:
+            return 1300;
+        case ClueKind::shadow:
+            return 1500;
+        case ClueKind::splitText: {
+            const int parts = static_cast<int>(splitParts(clue.getQueston()).size());
+            return std::max(0, parts - static_cast<int>(savedHintState)) * 1000;
+        }
+        default:
+            return 300;
+    }
+}
+
+std::optional<std::string> questionType(const Clue& clue) {
+    const std::string& title = clue.title();
+    const std::string& q = clue.getQueston();
+    auto has = [](const std::string& text, const char* part) { return text.find(part) != std::string::npos; };
+    const ClueKind kind = clueKind(clue);
+    if (has(title, "مَعَانِي") || title == "أدب") return "adb";
+    if (title == "هل تعلم ؟!" || title == "معلومات عامة") return "gen";
+    if (has(title, "الشاشة") || has(q, "mov/") || has(q, "actr2/")) return "tv";
+    if (kind == ClueKind::camera) return "cam";
+    if (clue.isImage() && (clue.isMap() || clue.isFlag())) return "map";
+    if (has(q, "plyr") || has(title, "رياضة")) return "sport";
+    if (has(q, "log/") || has(q, "car/")) return "logo";
+    if (title == "إِسْلَامِيَّات" || title == "أَكْمِلْ الْآيَة" || title == "أَكْمِلْ الحَدِيث") return "islam";
+    return std::nullopt;
+}
+
+ScenePuzzle::~ScenePuzzle() {
+    if (context_.typingTarget == this) context_.typingTarget = nullptr;
+}
+
+void ScenePuzzle::create(const engine::SceneParams& params) {
+    scaleRatio_ = ::scaleRatio(stage().contentWidth());
+    clue_ = params.getObject<Clue>("clue");
+    crossword_ = params.getObject<Crossword>("crossword");
+    currentLevelNum_ = params.getInt("levelNum").value_or(1);
+    context_.services.loadRewardedVideo();
+    showHeader();
+    if (!clue_ || !crossword_) {
+        engine::console("scene_puzzle: opened without a clue and its board; nothing to answer");
+        return;
+    }
+    exposedLetters_ = crossword_->getExposedLetters(*clue_);
+    alreadySolved_ = static_cast<int>(exposedLetters_.size()) == clue_->answerLen() &&
+                     !context_.nav.configuration.getBool(AppConfiguration::debugKey);
+    showQuestion();
+    if (!alreadySolved_) {
+        const Sounds& sounds = context_.nav.sounds;
+        const bool picture = clue_->isImage();
+        if (!picture || !clue_->isCam()) {
+            showSoundTimer_ = stage().timers().performWithDelay(
+                200, [&sounds, picture] { sounds.play(picture ? sounds.showQImg : sounds.showQTxt); }, 1,
+                engine::Ref<>(view()));
+        }
+        // FIXME: the hint bar takes this place under the question; until it is built the place
+        // stays empty so that the answer entry already sits where it will.
+        const float half = questionWidth_ / 2;
+        questionBottom_ += std::ceil(half * 102 / 302);
+    }
+    showCleanerButton();
+    showAnswerEntry();
+}
+
+void ScenePuzzle::showHeader() {
+    const float W = stage().contentWidth();
+    const nav::NavContext& nav = context_.nav;
+    auto& header = view().add<PlayHeader>(W, nav.device.safeAreaTop, nav.settings, nav.sounds,
+                                          currentLevelNum_, 37.0f, [this] { backToBoard(justSolved_); });
+    headerHeight_ = header.headerHeight();
+    auto& icon = header.add<engine::Image>("res/ui/Coins-icon.png");
+    icon.x = W - 50;
+    icon.y = header.middle();
+    nav.sounds.setTapSound(icon);
+    auto& coins = header.add<engine::Text>(
+        std::to_string(context_.coinsManager.coins()),
+        engine::TextStyle{nav.settings.getText(AppSettings::fontKey), 37, 0, engine::TextAlign::center});
+    coins.name = "puzzle_coins";
+    coins.x = W - 115;
+    coins.y = header.middle() + 4;
+    coinsText_ = engine::Ref<engine::Text>(coins);
+    auto& area = header.add<engine::Rect>(160, headerHeight_);
+    area.name = "puzzle_coins_area";
+    area.anchorY = 0;
+    area.x = W - 80;
+    area.alpha = 0;
+    area.isHitTestable = true;
+    area.addTouchListener([](const engine::TouchEvent&) { return true; });
+    area.addTapListener([this](const engine::TapEvent&) {
+        context_.services.reportOnce("coinsButtonClicked");
+        if (!scenes().hasScene("popup_GetHints")) {
+            engine::console("scene_puzzle: the get-hints dialog is not built yet");
+            return true;
+        }
+        engine::SceneParams params;
+        params.set("method", "all");
+        scenes().showOverlay("popup_GetHints", {engine::SceneEffect::fade, 300, std::move(params), true});
+        return true;
+    });
+}
+
+void ScenePuzzle::showQuestion() {
+    const float W = stage().contentWidth();
+    const bool picture = clue_->isImage();
+    questionTop_ = headerHeight_ + 70;
+    const float contentH = 450 * scaleRatio_;
+    const float frameW = std::ceil(1.34f * contentH);
+    clueTitleH_ = frameW * 15 / 103;
+    const float centerY = clueTitleH_ + contentH / 2;
+
+    auto& frame = view().add<engine::Group>();
+    frame.name = "question_frame";
+    frame.x = W / 2;
+    frame.y = questionTop_;
+    const float panelW = picture ? frameW : frameW - 1;
+    const float panelH = alreadySolved_ ? contentH + clueTitleH_ - 20 : contentH + 2 * clueTitleH_ - 20;
+    auto& panel = frame.add<engine::Image>("res/ui/dialog_big_mid1px.png", panelW, panelH);
+    panel.name = "question_panel";
+    panel.y = alreadySolved_ ? centerY + 25 - clueTitleH_ / 2 : centerY;
+
+    auto& bar = frame.add<engine::Image>("res/ui/Title-Rectangle2.png", frameW, clueTitleH_);
+    bar.y = clueTitleH_ / 2;
+    const float titleSize = picture ? static_cast<float>(clue_->tSize().value_or(50)) : 50;
+    auto& title = frame.add<engine::Text>(
+        clue_->title(), engine::TextStyle{context_.nav.settings.getText(AppSettings::fontKey), titleSize, 0,
+                                          engine::TextAlign::center});
+    title.name = "clue_title";
+    title.y = bar.y;
+
+    if (picture)
+        showPictureClue(frame, centerY, frameW, contentH);
+    else
+        showTextClue(frame, centerY, frameW);
+    questionBottom_ = questionTop_ + contentH + clueTitleH_;
+}
+
+void ScenePuzzle::showTextClue(engine::Group& frame, float centerY, float frameW) {
+    questionWidth_ = frameW;
+    std::string text = clue_->getQueston();
+    float size = static_cast<float>(clue_->tSize().value_or(50));
+    if (clue_->isSplit()) {
+        const std::vector<std::string> parts = splitParts(text);
+        if (parts.size() > 1) {
+            const int told = std::min(static_cast<int>(context_.clueHintsState.get(clue_->clueId())),
+                                      static_cast<int>(parts.size()) - 1);
+            text = parts[0];
+            for (int k = 1; k <= told; ++k) text += "\n" + parts[static_cast<std::size_t>(k)];
+            size = 35;
+        }
+    }
+    auto& question =
+        frame.add<engine::Text>(text, engine::TextStyle{context_.nav.settings.getText(AppSettings::fontKey),
+                                                        size, frameW - 28, engine::TextAlign::center});
+    question.name = "clue_text";
+    question.y = centerY;
+    clueText_ = engine::Ref<engine::Text>(question);
+}
+
+void ScenePuzzle::showPictureClue(engine::Group& frame, float centerY, float frameW, float contentH) {
+    questionWidth_ = frameW - 5;
+    const float boxW = frameW - 5, boxH = contentH;
+    auto& masked = frame.add<engine::Group>();
+    masked.name = "clue_picture";
+    masked.y = centerY;
+    masked.setMask(engine::Mask{.path = "res/ui/question_mask.png",
+                                .width = 469,
+                                .height = 350,
+                                .xScale = boxW / 469,
+                                .yScale = boxH / 350});
+    // The kinds with hints of their own show as plain pictures until those hints exist.
+    const imgUtils::Fitted fitted =
+        imgUtils::fitIn(stage(), masked, "x/" + clue_->getQueston(), boxW, boxH, 0, 0);
+    if (!fitted.image) {
+        engine::console("scene_puzzle: the picture x/" + clue_->getQueston() + " of " + clue_->clueId() +
+                        " cannot be read; the frame stays empty");
+        return;
+    }
+    fitted.image->name = "clue_image";
+    img_ = engine::Ref<engine::Image>(*fitted.image);
+}
+
+void ScenePuzzle::showCleanerButton() {
+    const float W = stage().contentWidth();
+    auto& cleaner = view().add<engine::Image>("res/ui/delete.png", 40, 40);
+    cleaner.name = "puzzle_cleaner";
+    cleaner.x = W / 2;
+    cleaner.y = questionBottom_ + 25;
+    cleaner.alpha = 0;
+    cleaner_ = engine::Ref<engine::Image>(cleaner);
+    imgUtils::addTouchArea(context_.nav.sounds, {.object = cleaner,
+                                                 .widthMult = 1.5f,
+                                                 .heightMult = 1,
+                                                 .onTap =
+                                                     [this] {
+                                                         if (keyboard_) keyboard_->clearWord();
+                                                         hideCleaner();
+                                                     },
+                                                 .parent = view()});
+}
+
+void ScenePuzzle::showCleaner() {
+    engine::Image* cleaner = cleaner_.get();
+    if (!cleaner) return;
+    stage().transitions().cancelAll(*cleaner);
+    stage().transitions().to(*cleaner, {.alpha = 1, .xScale = 1, .yScale = 1, .time = 200});
+    stage().timers().cancel(cleanerTimer_);
+    cleanerTimer_ = stage().timers().performWithDelay(
+        1200, [this] { hideCleaner(); }, 1, engine::Ref<>(*cleaner));
+}
+
+void ScenePuzzle::hideCleaner() {
+    engine::Image* cleaner = cleaner_.get();
+    if (!cleaner) return;
+    stage().transitions().cancelAll(*cleaner);
+    stage().transitions().to(*cleaner, {.alpha = 0, .xScale = 0.8f, .yScale = 0.8f, .time = 200});
+}
+
+void ScenePuzzle::showAnswerEntry() {
+    const float W = stage().contentWidth(), H = stage().contentHeight();
+    const std::vector<std::string> letters =
+        buildKeybordLetters(clue_->getAnswer(), clue_->getAnswerExtra(), context_.random);
+    const AnswerEntryLayout layout =
+        layoutAnswerEntry(W, H, questionBottom_, context_.nav.device.safeAreaBottom,
+                          static_cast<int>(letters.size()), scaleRatio_);
+    auto& holder = view().add<WordHolder>(stage(), layout.holderCenterX, layout.holderCenterY,
+                                          layout.holderWidth, layout.holderHeight, clue_->answerLen());
+    holder.name = "word_holder";
+    auto& keys = view().add<Keys>(stage(), layout.keysCenterX, layout.keysCenterY, layout.keysWidth,
+                                  layout.keysHeight, layout.keyRows, layout.keyCols, letters,
+                                  context_.nav.settings.getText(AppSettings::lettersFont));
+    keys.name = "keys";
+    Keyboard::FullAnswerFn onFull;
+    if (!alreadySolved_) onFull = [this](const std::string& value) { onfullAnswer(value); };
+    keyboard_ = std::make_unique<Keyboard>(stage(), context_.nav.sounds, keys, holder, std::move(onFull));
+    keyboard_->lettersToHolder(exposedLetters_, true);
+    if (alreadySolved_)
+        keyboard_->hideAllKeys();
+    else
+        keyboard_->animateIn();
+}
+
+void ScenePuzzle::onfullAnswer(const std::string& value) {
+    if (value == clue_->getAnswer(true)) {
+        scenes().nav.backDisabled = true;
+        creditQuestionType();
+        correctTimer_ = stage().timers().performWithDelay(
+            500, [this] { rightAnswer(); }, 1, engine::Ref<>(view()));
+    } else {
+        wrongTimer_ = stage().timers().performWithDelay(
+            500, [this] { wrongAnswer(); }, 1, engine::Ref<>(view()));
+    }
+}
+
+void ScenePuzzle::wrongAnswer() {
+    showCleaner();
+    if (keyboard_) keyboard_->wrongAnimate();
+    context_.nav.sounds.play(context_.nav.sounds.wrongWord);
+}
+
+void ScenePuzzle::rightAnswer() {
+    const int delay = returnDelayMs(*clue_, context_.clueHintsState.get(clue_->clueId()));
+    context_.nav.sounds.play(context_.nav.sounds.correctWord);
+    if (keyboard_) keyboard_->correctAnimate();
+    crossword_->clueSolved(*clue_);
+    if (currentLevelNum_ == 1 || currentLevelNum_ == 2)
+        context_.services.reportOnce(std::to_string(currentLevelNum_) + "_sol_" + clue_->getAnswer());
+    justSolved_ = true;
+    returnTimer_ = stage().timers().performWithDelay(
+        delay, [this] { backToBoard(true); }, 1, engine::Ref<>(view()));
+}
+
+void ScenePuzzle::creditQuestionType() {
+    if (!firstOpen_) return;
+    if (auto type = questionType(*clue_)) context_.services.firstOpenSolved(*type);
+}
+
+void ScenePuzzle::backToBoard(bool solved) {
+    if (leaving_) return;
+    leaving_ = true;
+    scenes().nav.returnParams.reset();
+    engine::SceneParams params;
+    if (clue_) params.set("clue", clue_);
+    params.set("solved", solved);
+    scenes().gotoScene("scene_board", {engine::SceneEffect::slideRight, 150, std::move(params)});
+}
+
+bool ScenePuzzle::onKey(const engine::KeyEvent& event) {
+    if (event.phase != engine::KeyPhase::down || !keyboard_ || alreadySolved_ || leaving_) return false;
+    if (scenes().overlay()) return false;
+    if (event.keyName == "backspace") return keyboard_->backspace();
+    bool typed = false;
+    for (const std::string& letter : typedLetters(event.keyName, false))
+        typed = keyboard_->typeLetter(letter) || typed;
+    return typed;
+}
+
+void ScenePuzzle::willShow() {
+    coinsSubscription_ = stage().events().on<OnCoinsChanged>([this](const OnCoinsChanged& event) {
+        if (engine::Text* text = coinsText_.get()) text->setText(std::to_string(event.newTotal));
+    });
+    engine::NavigationState& nav = scenes().nav;
+    nav.returnTo = "scene_board";
+    engine::SceneParams back;
+    if (clue_) back.set("clue", clue_);
+    nav.returnParams = std::move(back);
+    context_.typingTarget = this;
+}
+
+void ScenePuzzle::didShow() {
+    context_.nav.crashLog.log("scene_puzzle did show");
+    context_.services.showScene(puzzleSceneName);
+    context_.services.hideBanner();
+    context_.services.reportOnce("2PuzzleOpen");
+    if (clue_) firstOpen_ = context_.services.questionOpened(currentLevelNum_, clue_->clueId());
+    hintsCount_ = 0;
+}
+
+void ScenePuzzle::willHide() {
+    engine::Timers& timers = stage().timers();
+    for (engine::TimerId id : {correctTimer_, wrongTimer_, showSoundTimer_, returnTimer_}) timers.cancel(id);
+    for (engine::TimerId id : revealTimers_) timers.cancel(id);
+    revealTimers_.clear();
+    if (context_.typingTarget == this) context_.typingTarget = nullptr;
+}
+
+void ScenePuzzle::didHide() {
+    context_.services.hideScene(puzzleSceneName);
+    coinsSubscription_.reset();
+    scenes().removeHidden();
+}
+
+}  // namespace play

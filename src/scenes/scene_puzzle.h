@@ -1,0 +1,100 @@
+// One clue of the board: the coins header, the question as a text or a picture, the answer
+// places and the keys. A full answer is checked letter for letter; a right one is written into
+// the board, which then comes back with the word.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/base/event_bus.h"
+#include "engine/display/display_object.h"
+#include "engine/display/image.h"
+#include "engine/display/text.h"
+#include "engine/input/input_events.h"
+#include "engine/scene/scene.h"
+#include "engine/time/timers.h"
+#include "input/keyboard.h"
+#include "model/crossword.h"
+
+namespace play {
+
+struct PlayContext;
+
+inline constexpr const char* puzzleSceneName = "scene_puzzle";
+
+// How the question shows. A clue may pass several tests; the first of this order wins for a
+// picture: camera, doubled, map, flag, shadow.
+enum class ClueKind { text, splitText, picture, camera, doubled, map, flag, shadow };
+ClueKind clueKind(const Clue& clue);
+// How long the board waits after a right answer, for the question's own reveal to play.
+int returnDelayMs(const Clue& clue, double savedHintState);
+// The type a first-open solve of the clue is credited as, if any.
+std::optional<std::string> questionType(const Clue& clue);
+// The question's parts between "$" signs, empty runs dropped.
+std::vector<std::string> splitParts(const std::string& question);
+
+class ScenePuzzle final : public engine::Scene {
+public:
+    explicit ScenePuzzle(PlayContext& context) : context_(context) {}
+    ~ScenePuzzle() override;
+
+    void create(const engine::SceneParams& params) override;
+    void willShow() override;
+    void didShow() override;
+    void willHide() override;
+    void didHide() override;
+
+    void onfullAnswer(const std::string& value);
+    void showCleaner();
+    void hideCleaner();
+    void backToBoard(bool solved);
+    // A key of the desktop keyboard; true when it typed or took back a letter.
+    bool onKey(const engine::KeyEvent& event);
+
+    bool alreadySolved() const { return alreadySolved_; }
+    bool justSolved() const { return justSolved_; }
+    Keyboard* keyboard() const { return keyboard_.get(); }
+    const std::vector<ExposedLetter>& exposedLetters() const { return exposedLetters_; }
+    float questionTop() const { return questionTop_; }
+    float questionBottom() const { return questionBottom_; }
+    float questionCenter() const { return (questionTop_ + questionBottom_) / 2; }
+    float questionWidth() const { return questionWidth_; }
+    float clueTitleH() const { return clueTitleH_; }
+
+private:
+    void showHeader();
+    void showQuestion();
+    void showTextClue(engine::Group& frame, float centerY, float frameW);
+    void showPictureClue(engine::Group& frame, float centerY, float frameW, float contentH);
+    void showCleanerButton();
+    void showAnswerEntry();
+    void rightAnswer();
+    void wrongAnswer();
+    void creditQuestionType();
+
+    PlayContext& context_;
+    std::shared_ptr<Clue> clue_;
+    std::shared_ptr<Crossword> crossword_;
+    int currentLevelNum_ = 1;
+    float scaleRatio_ = 1;
+    float headerHeight_ = 92;
+    std::vector<ExposedLetter> exposedLetters_;
+    bool alreadySolved_ = false;
+    bool justSolved_ = false;
+    bool firstOpen_ = false;
+    bool leaving_ = false;
+    int hintsCount_ = 0;
+    float questionTop_ = 0, questionBottom_ = 0, questionWidth_ = 0, clueTitleH_ = 0;
+    engine::Ref<engine::Text> coinsText_;
+    engine::Ref<engine::Text> clueText_;
+    engine::Ref<engine::Image> img_;
+    engine::Ref<engine::Image> cleaner_;
+    std::unique_ptr<Keyboard> keyboard_;
+    engine::TimerId correctTimer_, wrongTimer_, showSoundTimer_, cleanerTimer_, returnTimer_;
+    std::vector<engine::TimerId> revealTimers_;
+    engine::Subscription coinsSubscription_;
+};
+
+}  // namespace play

@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include "scenes/level_completion.h"
+#include "scenes/play_world.h"
+#include "storage/app_settings.h"
+
+namespace play {
+namespace {
+
+using play_testing::PlayWorld;
+
+TEST(CompletionTexts, GiftLinePreviewAndRankRule) {
+    EXPECT_EQ(giftLine(0), "");
+    EXPECT_EQ(giftLine(1), "(حصلت على مساعدة)");
+    EXPECT_EQ(giftLine(2), "(حصلت على مساعدتين)");
+    EXPECT_EQ(giftLine(5), "(حصلت على 5 مساعدت)");
+
+    EXPECT_EQ(answerPreview("ام علي", 1), "ام __");
+    EXPECT_EQ(answerPreview("ام علي", 2), "ام عل__");
+    EXPECT_EQ(answerPreview("ام علي", 3), "ام علي");
+    for (int step = 1; step <= 3; ++step) EXPECT_EQ(answerPreview("قط", step), "قط");
+
+    EXPECT_FALSE(showRankLine(true, true, 20, 14));
+    EXPECT_TRUE(showRankLine(true, true, 20, 15));
+    EXPECT_FALSE(showRankLine(true, true, 5, 15));
+    EXPECT_FALSE(showRankLine(true, false, 20, 15));
+    EXPECT_FALSE(showRankLine(false, true, 20, 15));
+}
+
+class CompletionTest : public ::testing::Test {
+protected:
+    PlayWorld world;
+};
+
+TEST_F(CompletionTest, TheLastClueOfATwoStarBoardGrantsTheThirdStarFiveCoinsAndTheCard) {
+    world.solveOnDisk(2, {"باب", "تمر", "بيت", "امم"});  // بحر is left: its middle letter
+    world.setStars(2, 2);
+    world.openLevel(2);
+    EXPECT_EQ(world.find("completion_card"), nullptr);
+    const int coins = world.coinsManager.coins();
+
+    world.tapCell(2, 1);
+    ASSERT_EQ(world.openedClue(), "بحر");
+    world.type({"ح"});  // its first and last letters come from the across words
+    world.settle(1000);
+    ASSERT_EQ(world.scenes().currentSceneName(), "scene_board");
+    EXPECT_EQ(world.coinsManager.coins(), coins + 5);
+    EXPECT_EQ(world.playStars.get(2), 3);
+    EXPECT_EQ(world.find("completion_card"), nullptr);  // after the pop-in of the word
+    world.settle(800);
+    EXPECT_NE(world.find("granted_star_3"), nullptr);
+    EXPECT_EQ(world.find("granted_star_2"), nullptr);
+    ASSERT_NE(world.find("completion_card"), nullptr);
+    EXPECT_TRUE(world.showsText("أحسنت !"));
+    EXPECT_TRUE(world.showsText("(حصلت على 5 مساعدت)"));
+    for (int i = 1; i <= 3; ++i) EXPECT_NE(world.find("completion_star_" + std::to_string(i)), nullptr);
+    EXPECT_EQ(world.playServices.count("allQuestionsSolved 2"), 1);
+
+    world.settle(2000);
+    world.tap(world.get<engine::DisplayObject>("completion_next"));
+    world.settle(1300);
+    EXPECT_EQ(world.scenes().currentSceneName(), "scene_levels");
+}
+
+TEST_F(CompletionTest, AFirstStarAnnouncesANewLevelAndReportsTheProgress) {
+    world.settings.set(AppSettings::maxSolvedLevelKey, 0);
+    world.solveOnDisk(1, {"جمباز", "جمل", "قلم"});
+    world.openLevel(1);
+    EXPECT_EQ(world.playStars.get(1), 1);
+    EXPECT_TRUE(world.showsText("تم فتح مرحلة جديدة !"));
+    EXPECT_EQ(world.find("completion_card"), nullptr);
+    EXPECT_EQ(world.playServices.count("report Progress/Solved/level_1"), 1);
+    EXPECT_EQ(world.playServices.count("report StarsAgg/level_1/1"), 1);
+    world.settle(4500);
+    EXPECT_EQ(world.find("new_level_banner"), nullptr);
+}
+
+TEST_F(CompletionTest, AFinishedBoardNeverShowsTheCardAgain) {
+    world.solveOnDisk(3, {"ام علي"});
+    world.openLevel(3);
+    ASSERT_NE(world.find("completion_card"), nullptr);
+    world.go("scene_levels");
+    world.openLevel(3);
+    EXPECT_EQ(world.find("completion_card"), nullptr);
+}
+
+}  // namespace
+}  // namespace play
