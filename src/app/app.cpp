@@ -136,8 +136,7 @@ std::vector<std::string> App::firstFrameImages() { return {backgroundImage}; }
 
 void App::registerScenes() {
     // Re-registering replaces the factories of an App built earlier on the same engine.
-    nav::registerNavigationScenes(*this);
-    play::registerPlayScenes(*this);
+    play::registerPlayScenes(*this, nav::registerNavigationScenes(*this));
 }
 
 void App::scheduleAutoLogin(int waitMs) {

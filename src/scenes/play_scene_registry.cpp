@@ -1,11 +1,9 @@
 #include "scenes/play_scene_registry.h"
 
 #include "app/app.h"
-#include "dialogs/toast.h"
 #include "engine/runtime/engine.h"
 #include "scenes/how_to_play.h"
 #include "scenes/nav_context.h"
-#include "scenes/navigation_services.h"
 #include "scenes/play_context.h"
 #include "scenes/play_services.h"
 #include "scenes/scene_board.h"
@@ -16,31 +14,14 @@ namespace {
 
 // What the play scenes borrow that the app does not hold itself.
 struct AppPlay {
-    explicit AppPlay(comm::App& app)
-        : toast(app.engine.stage()),
-          navServices(app.platform),
-          nav{app.engine.stage(),
-              app.device,
-              app.settings,
-              app.configuration,
-              app.eventRecorder,
-              app.sounds,
-              app.crosswordDB,
-              app.levelStars,
-              app.levelProgress,
-              app.networkClock,
-              app.dateTimeUtils,
-              *app.platform.crashLog,
-              toast,
-              navServices},
+    AppPlay(comm::App& app, std::shared_ptr<nav::NavContext> navigation)
+        : nav(std::move(navigation)),
           services(app.eventRecorder),
           howToPlay(app.engine.stage()),
-          context{nav,        app.coinsManager, app.clueHintsState, app.levelMapper,
+          context{*nav,       app.coinsManager, app.clueHintsState, app.levelMapper,
                   app.random, services,         howToPlay} {}
 
-    dialogs::Toast toast;
-    nav::ConsoleNavigationServices navServices;
-    nav::NavContext nav;
+    std::shared_ptr<nav::NavContext> nav;
     ConsolePlayServices services;
     HowToPlay howToPlay;
     PlayContext context;
@@ -52,8 +33,8 @@ bool typeOnPuzzle(PlayContext& context, const engine::KeyEvent& event) {
     return context.typingTarget && context.typingTarget->onKey(event);
 }
 
-void registerPlayScenes(comm::App& app) {
-    auto play = std::make_shared<AppPlay>(app);
+void registerPlayScenes(comm::App& app, std::shared_ptr<nav::NavContext> navigation) {
+    auto play = std::make_shared<AppPlay>(app, std::move(navigation));
     std::shared_ptr<PlayContext> context(play, &play->context);
     registerPlayScenes(app.engine.stage().scenes(), context);
     app.engine.stage().setKeyHandler([&app, context](const engine::KeyEvent& event) {

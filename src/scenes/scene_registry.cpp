@@ -40,10 +40,11 @@ struct AppNavigation {
 
 }  // namespace
 
-void registerNavigationScenes(comm::App& app) {
+std::shared_ptr<NavContext> registerNavigationScenes(comm::App& app) {
     auto navigation = std::make_shared<AppNavigation>(app);
-    registerNavigationScenes(app.engine.stage().scenes(),
-                             std::shared_ptr<NavContext>(navigation, &navigation->context));
+    std::shared_ptr<NavContext> context(navigation, &navigation->context);
+    registerNavigationScenes(app.engine.stage().scenes(), context);
+    return context;
 }
 
 void registerNavigationScenes(engine::SceneManager& scenes, std::shared_ptr<NavContext> context) {

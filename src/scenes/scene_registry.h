@@ -15,8 +15,9 @@ namespace nav {
 
 struct NavContext;
 
-// With the app's modules, the desktop's services and a toast of its own.
-void registerNavigationScenes(comm::App& app);
+// With the app's modules, the desktop's services and a toast; answers the context it built, for
+// the other scenes of the game to share.
+std::shared_ptr<NavContext> registerNavigationScenes(comm::App& app);
 // With modules of the caller's choosing (tests); `context` lives as long as the registrations.
 void registerNavigationScenes(engine::SceneManager& scenes, std::shared_ptr<NavContext> context);
 
