@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/colors.h"
+#include "input/letter_adjust.h"
 
 namespace {
 
@@ -13,11 +14,6 @@ constexpr std::string_view emptyPiece = "res/ui/board_piece_empty_v4.png";
 constexpr std::string_view filledPiece = "res/ui/board_piece_filled.png";
 constexpr std::string_view selectedTint = "#FFffaaaa";
 
-struct LetterAdjust {
-    std::string_view letter;
-    float sizeDelta;
-    float offsetDelta;  // positive is down
-};
 
 // Letters whose shapes sit high, low or small in the font are evened out on the board.
 constexpr std::array<LetterAdjust, 10> boardLetterAdjusts{{
@@ -32,12 +28,6 @@ constexpr std::array<LetterAdjust, 10> boardLetterAdjusts{{
     {"ة", 3, 3},
     {"ي", 0, -3},
 }};
-
-LetterAdjust adjustFor(std::string_view letter) {
-    for (const LetterAdjust& adjust : boardLetterAdjusts)
-        if (adjust.letter == letter) return adjust;
-    return {letter, 0, 0};
-}
 
 }  // namespace
 
@@ -60,7 +50,7 @@ bool CrosswordTile::isSet() const {
 
 void CrosswordTile::setLetter(std::string_view letter) {
     if (!letterText_ || letter.empty() || letter == "  ") return;
-    const LetterAdjust adjust = adjustFor(letter);
+    const LetterAdjust adjust = letterAdjustFor(boardLetterAdjusts, letter);
     letterText_->setText(std::string(letter));
     letterText_->setFontSize(letterSize + adjust.sizeDelta);
     letterText_->y = letterY + adjust.offsetDelta;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/colors.h"
+#include "input/letter_adjust.h"
 #include "engine/anim/easing.h"
 
 namespace {
@@ -12,11 +13,6 @@ constexpr float letterSize = 66;
 constexpr float letterY = -8;
 constexpr std::string_view correctColor = "#fffdca6d";
 
-struct LetterAdjust {
-    std::string_view letter;
-    float sizeDelta;
-    float offsetDelta;  // positive is down
-};
 
 // Letters whose shapes sit high, low or small in the font are evened out on the keys.
 constexpr std::array<LetterAdjust, 10> keyLetterAdjusts{{
@@ -31,12 +27,6 @@ constexpr std::array<LetterAdjust, 10> keyLetterAdjusts{{
     {"ة", 3, 3},
     {"ي", 0, -3},
 }};
-
-LetterAdjust adjustFor(std::string_view letter) {
-    for (const LetterAdjust& adjust : keyLetterAdjusts)
-        if (adjust.letter == letter) return adjust;
-    return {letter, 0, 0};
-}
 
 }  // namespace
 
@@ -55,7 +45,7 @@ LetterTile::LetterTile(std::string letter, float width, float height, bool fixed
 
 void LetterTile::setLetter(std::string letter) {
     letter_ = std::move(letter);
-    const LetterAdjust adjust = adjustFor(letter_);
+    const LetterAdjust adjust = letterAdjustFor(keyLetterAdjusts, letter_);
     letterText_->setText(letter_);
     letterText_->setFontSize(letterSize + adjust.sizeDelta);
     letterText_->y = letterY + adjust.offsetDelta;
