@@ -15,16 +15,16 @@ engine::Text& addText(engine::Group& group, std::string text, std::string font, 
 }  // namespace
 
 SceneHeader::SceneHeader(float contentWidth, float safeAreaTop, const AppSettings& settings,
-                         const Sounds& sounds, Spec spec)
+                         const Sounds& sounds, Options options)
     : barHeight_(headerBarHeight(safeAreaTop)),
-      title_(addText(*this, spec.title, settings.getText(AppSettings::fontKey), spec.titleSize)),
-      stars_(addText(*this, std::to_string(spec.totalStars), settings.getText(AppSettings::lightNumbersFont),
+      title_(addText(*this, options.title, settings.getText(AppSettings::fontKey), options.titleSize)),
+      stars_(addText(*this, std::to_string(options.totalStars), settings.getText(AppSettings::lightNumbersFont),
                      54)) {
     name = "scene_header";
     const float width = contentWidth, middle = headerBarMiddle(safeAreaTop);
 
     addHeaderBar(*this, {width, safeAreaTop, settings.getText(AppSettings::fontKey), 38}, sounds,
-                 std::move(spec.onBack));
+                 std::move(options.onBack));
 
     title_.name = "header_title";
     title_.x = width / 2;

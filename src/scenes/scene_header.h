@@ -15,7 +15,7 @@ namespace nav {
 
 class SceneHeader final : public engine::Group {
 public:
-    struct Spec {
+    struct Options {
         std::string title;
         float titleSize = 42;
         int totalStars = 0;
@@ -24,7 +24,7 @@ public:
 
     // `safeAreaTop` in content units; the bar is 92 units high below it.
     SceneHeader(float contentWidth, float safeAreaTop, const AppSettings& settings, const Sounds& sounds,
-                Spec spec);
+                Options options);
 
     float barHeight() const { return barHeight_; }
     void setStars(int totalStars);

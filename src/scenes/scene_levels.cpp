@@ -93,7 +93,7 @@ void SceneLevels::create(const engine::SceneParams& params) {
 
     auto& header = view().add<SceneHeader>(
         width, context_.device.safeAreaTop, settings, context_.sounds,
-        SceneHeader::Spec{pack_ ? pack_->name : "", 42, context_.levelStars.total(), [this] {
+        SceneHeader::Options{pack_ ? pack_->name : "", 42, context_.levelStars.total(), [this] {
                               scenes().gotoScene("scene_packs", {engine::SceneEffect::slideRight, 300});
                           }});
     header_ = engine::Ref<SceneHeader>(header);

@@ -51,7 +51,7 @@ void ScenePacks::create(const engine::SceneParams&) {
     totalStars_ = context_.levelStars.total();
     auto& header = view().add<SceneHeader>(
         width, context_.device.safeAreaTop, context_.settings, context_.sounds,
-        SceneHeader::Spec{"المجموعات", 44, totalStars_, [this] {
+        SceneHeader::Options{"المجموعات", 44, totalStars_, [this] {
                               scenes().gotoScene("scene_main_menu", {engine::SceneEffect::slideRight, 300});
                           }});
     header_ = engine::Ref<SceneHeader>(header);
