@@ -61,4 +61,5 @@ done
 # Another program plays interactively through standard input and output.
 python3 "$root/tests/scripts/interactive_driver.py" "$tilwan" "$work/data"
 for device in iphone-x ipad; do "$tilwan" --headless --device "$device" --data-dir "$work/nav-$device" --script "$root/tests/scripts/nav_main_to_levels.txt" 2>/dev/null || fail "the navigation script failed on $device"; done
+python3 "$root/tests/scripts/play_level1.py" "$tilwan" "$work/play" --device iphone-x
 echo "headless: ok"

@@ -123,11 +123,16 @@ void LevelCompletion::showNewLevelOpened() {
     group.name = "new_level_banner";
     group.x = W / 2;
     group.y = 5 * H / 6;
-    auto& box = group.add<engine::RoundedRect>(450, 250, 10);
+    constexpr float boxW = 450, boxH = 250, margin = 25;
+    auto& box = group.add<engine::RoundedRect>(boxW, boxH, 10);
+    box.name = "new_level_box";
     box.fillColor = colors::toRGB(colors::darkBlue);
-    group.add<engine::Text>("تم فتح مرحلة جديدة !",
-                            engine::TextStyle{context_.nav.settings.getText(AppSettings::fontKey), 42, 0,
-                                              engine::TextAlign::center});
+    // On one line the text is wider than the box, and white on the light background it would
+    // lose its ends; it wraps inside instead.
+    auto& text = group.add<engine::Text>(
+        "تم فتح مرحلة جديدة !", engine::TextStyle{context_.nav.settings.getText(AppSettings::fontKey), 42,
+                                                  boxW - 2 * margin, engine::TextAlign::center});
+    text.name = "new_level_text";
     context_.nav.sounds.play(context_.nav.sounds.unlockLevel);
     engine::Ref<engine::Group> ref(group);
     stage.transitions().from(group, {.x = W + 450, .time = 1000, .easing = engine::easing::outQuad});
@@ -312,7 +317,8 @@ void LevelCompletion::showLevelCompleted(std::optional<int> openedPack) {
         card.add<engine::Text>("التـــــالي", engine::TextStyle{font, 50, 0, engine::TextAlign::center});
     nextText.name = "completion_next_text";
     nextText.y = next.y - 4;
-    transitions.from(nextText, {.xScale = 0.01f, .time = 400, .delay = 1500});
+    // Squeezed to a sliver the label would draw a thin bar across the gift line until it grows.
+    transitions.from(nextText, {.alpha = 0, .xScale = 0.01f, .time = 400, .delay = 1500});
     next.onPress = [&sounds](const engine::TouchEvent&) { sounds.play(sounds.tap); };
     next.onRelease = [this, &transitions,
                       cardRef = engine::Ref<engine::Group>(card)](const engine::TouchEvent&) {

@@ -55,8 +55,13 @@ TEST_F(CompletionTest, TheLastClueOfATwoStarBoardGrantsTheThirdStarFiveCoinsAndT
     EXPECT_TRUE(world.showsText("(حصلت على 5 مساعدت)"));
     for (int i = 1; i <= 3; ++i) EXPECT_NE(world.find("completion_star_" + std::to_string(i)), nullptr);
     EXPECT_EQ(world.playServices.count("allQuestionsSolved 2"), 1);
+    // The next label stays out of sight over the gift line until the button has grown in.
+    auto& nextLabel = world.get<engine::DisplayObject>("completion_next_text");
+    EXPECT_EQ(nextLabel.alpha, 0);
 
     world.settle(2000);
+    EXPECT_EQ(nextLabel.alpha, 1);
+    EXPECT_EQ(nextLabel.xScale, 1);
     world.tap(world.get<engine::DisplayObject>("completion_next"));
     world.settle(1300);
     EXPECT_EQ(world.scenes().currentSceneName(), "scene_levels");
@@ -68,6 +73,12 @@ TEST_F(CompletionTest, AFirstStarAnnouncesANewLevelAndReportsTheProgress) {
     world.openLevel(1);
     EXPECT_EQ(world.playStars.get(1), 1);
     EXPECT_TRUE(world.showsText("تم فتح مرحلة جديدة !"));
+    const engine::Bounds box = world.get<engine::DisplayObject>("new_level_box").contentBounds();
+    const engine::Bounds text = world.get<engine::DisplayObject>("new_level_text").contentBounds();
+    EXPECT_GE(text.xMin, box.xMin);
+    EXPECT_LE(text.xMax, box.xMax);
+    EXPECT_GE(text.yMin, box.yMin);
+    EXPECT_LE(text.yMax, box.yMax);
     EXPECT_EQ(world.find("completion_card"), nullptr);
     EXPECT_EQ(world.playServices.count("report Progress/Solved/level_1"), 1);
     EXPECT_EQ(world.playServices.count("report StarsAgg/level_1/1"), 1);
