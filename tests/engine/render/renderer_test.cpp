@@ -165,6 +165,65 @@ TEST_F(RendererTest, ImagesAreTintedAndCutToTheirSourceRect) {
     EXPECT_TRUE(pixelIs(image, 36, 20, white));
 }
 
+// Each quarter of the picture its own colour, so that a turn the wrong way or a mirror shows.
+TEST_F(RendererTest, TurnedScaledAndMirroredImagesShowEveryQuarterWhereItBelongs) {
+    const Rgba quarters[2][2] = {{red, {0, 255, 0, 255}}, {blue, white}};  // [top, bottom][left, right]
+    RgbaImage picture{8, 8, {}};
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) {
+            const Rgba& c = quarters[y / 4][x / 4];
+            picture.pixels.insert(picture.pixels.end(), {std::uint8_t(c.r), std::uint8_t(c.g), std::uint8_t(c.b),
+                                                         std::uint8_t(c.a)});
+        }
+    ASSERT_TRUE(writePng(resources / "res/quarters.png", picture));
+
+    struct Case {
+        const char* name;
+        float rotation, xScale, yScale, alpha;
+        float parentRotation = 0, parentXScale = 1;  // a turned, stretched parent skews its children
+    } cases[] = {
+        {"scaled", 0, 1.5f, 0.75f, 1},
+        {"turned and stretched", 30, 1.4f, 1, 1},
+        {"turned a quarter and faded", 90, 1, 1, 0.5f},
+        {"turned past a half", 200, 1.2f, 1, 1},
+        {"mirrored", 0, -1, 1, 1},
+        {"mirrored upside down", 0, 1, -1, 1},
+        {"mirrored and turned", 45, -1, 1, 1},
+        {"skewed", 30, 1, 1, 1, 45, 2},
+    };
+    for (const Case& c : cases) {
+        stage.root().removeAll();
+        // The same texture faded first: its fade must not carry over to the next draw.
+        auto& faded = stage.root().add<Image>("res/quarters.png", 10, 10);
+        faded.x = faded.y = 6;
+        faded.alpha = 0.3f;
+        auto& parent = stage.root().add<Group>();
+        parent.x = parent.y = 50;
+        parent.rotation = c.parentRotation;
+        parent.xScale = c.parentXScale;
+        auto& image = parent.add<Image>("res/quarters.png", 30, 30);
+        image.rotation = c.rotation;
+        image.xScale = c.xScale;
+        image.yScale = c.yScale;
+        image.alpha = c.alpha;
+        const RgbaImage output = frame();
+        const Affine toPixels = Affine{2, 0, 0, 2, 0, 0} * image.worldTransform();
+        for (int row = 0; row < 2; ++row)
+            for (int column = 0; column < 2; ++column) {
+                // The middle of each quarter, well away from the edges that filtering softens.
+                const Point at = toPixels.apply(Point{column ? 7.5f : -7.5f, row ? 7.5f : -7.5f});
+                const Rgba& q = quarters[row][column];
+                const auto faded = [&](int v) { return static_cast<int>(v * c.alpha + 0.5f); };
+                EXPECT_TRUE(pixelIs(output, static_cast<int>(at.x), static_cast<int>(at.y),
+                                    {faded(q.r), faded(q.g), faded(q.b), 255}, 3))
+                    << c.name << ", quarter " << row << "," << column;
+            }
+        // Outside the picture the background stays.
+        const Point beyond = toPixels.apply(Point{0, 17});
+        EXPECT_TRUE(pixelIs(output, static_cast<int>(beyond.x), static_cast<int>(beyond.y), black)) << c.name;
+    }
+}
+
 TEST_F(RendererTest, MissingImageIsReportedOnceAndDrawsNothing) {
     ConsoleCapture console;
     auto& picture = stage.root().add<Image>("res/nowhere.png", 40, 40);
