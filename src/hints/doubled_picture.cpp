@@ -9,7 +9,9 @@ DoubledPicture::DoubledPicture(engine::Stage& stage, const Clue& clue, ClueHints
                                engine::Group& group, engine::Image& first, float boxW, float boxH)
     : stage_(stage), clue_(clue), hintsState_(hintsState), first_(first) {
     if (clue.q2()) {
-        secImage_ = imgUtils::fitIn(stage, group, "x/" + *clue.q2(), boxW, boxH, first.x, first.y).image;
+        secImage_ =
+            imgUtils::fitIn(stage, group, cluePicturesFolder + *clue.q2(), boxW, boxH, first.x, first.y)
+                .image;
         if (secImage_) secImage_->alpha = 0;
     }
     if (hintsState.get(clue.clueId()) > 0) {

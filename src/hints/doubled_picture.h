@@ -16,7 +16,7 @@ class ClueHintsState;
 
 class DoubledPicture final : public PictureKind {
 public:
-    // `first` is the fitted first picture in `group`; the second ("x/" + q2) is fitted into the
+    // `first` is the fitted first picture in `group`; the second (q2 in the clue pictures) is fitted into the
     // same box and, when the hint was already used, faded in.
     DoubledPicture(engine::Stage& stage, const Clue& clue, ClueHintsState& hintsState, engine::Group& group,
                    engine::Image& first, float boxW, float boxH);

@@ -42,6 +42,11 @@ HintBar::HintBar(engine::Stage& stage, const Clue& clue, const HintBarLayout& la
     left_ = &addButton(stage, leftHintFace(), false, layout, std::move(onLeft));
 }
 
+void HintBar::attached() {
+    for (engine::Text* label : labels_)
+        comm::utils::fixTextSize(*label, labelMaxSize, labelMaxWidth_, 0.75f * height_);
+}
+
 dialogs::ImageButton& HintBar::addButton(engine::Stage& stage, const HintButtonFace& face, bool right,
                                          const HintBarLayout& layout, std::function<void()> onPress) {
     const float half = layout.questionWidth / 2;
@@ -62,7 +67,8 @@ dialogs::ImageButton& HintBar::addButton(engine::Stage& stage, const HintButtonF
         face.label,
         engine::TextStyle{.font = layout.font, .size = labelCreateSize, .align = engine::TextAlign::center});
     label.x = -half / 8;
-    comm::utils::fixTextSize(label, labelMaxSize, half - h, 0.75f * h);
+    labelMaxWidth_ = half - h;
+    labels_.push_back(&label);
 
     button.onRelease = [onPress = std::move(onPress)](const engine::TouchEvent&) {
         if (onPress) onPress();

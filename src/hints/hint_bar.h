@@ -5,9 +5,11 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "dialogs/image_button.h"
 #include "engine/display/group.h"
+#include "engine/display/text.h"
 
 namespace engine {
 class Stage;
@@ -47,12 +49,18 @@ public:
     dialogs::ImageButton& leftButton() const { return *left_; }
     dialogs::ImageButton& rightButton() const { return *rightButton_; }
 
+protected:
+    // Labels are measured with the fonts of the tree they show in, so they are fitted on joining it.
+    void attached() override;
+
 private:
     dialogs::ImageButton& addButton(engine::Stage& stage, const HintButtonFace& face, bool right,
                                     const HintBarLayout& layout, std::function<void()> onPress);
 
     float height_;
+    float labelMaxWidth_ = 0;
     HintChoice right_;
+    std::vector<engine::Text*> labels_;
     dialogs::ImageButton* left_ = nullptr;
     dialogs::ImageButton* rightButton_ = nullptr;
 };

@@ -10,6 +10,9 @@
 
 class AppConfiguration;
 
+// Where the pictures of the clues are, under the resources: a clue's `q` and `q2` are relative to it.
+inline constexpr const char* cluePicturesFolder = "res/x/";
+
 struct SolveReveal {
     int returnDelayMs = 0;                  // how long the screen waits before it goes back
     std::vector<engine::TimerId> timers{};  // the reveal's own steps, cancelled if the screen hides

@@ -8,6 +8,7 @@
 
 class CoinsManager;
 class ClueHintsState;
+class HintServices;
 class LevelMapper;
 
 namespace play {
@@ -24,6 +25,7 @@ struct PlayContext {
     std::mt19937& random;
     PlayServices& services;
     HowToPlay& howToPlay;
+    HintServices& hintServices;
     // The puzzle screen while it shows, the target of desktop typing.
     ScenePuzzle* typingTarget = nullptr;
 };

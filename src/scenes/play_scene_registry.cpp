@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "engine/runtime/engine.h"
+#include "hints/hint_services.h"
 #include "scenes/how_to_play.h"
 #include "scenes/nav_context.h"
 #include "scenes/play_context.h"
@@ -18,12 +19,14 @@ struct AppPlay {
         : nav(std::move(navigation)),
           services(app.eventRecorder),
           howToPlay(app.engine.stage()),
+          hintServices(app.engine.stage().scenes(), app.engine.urls(), *app.platform.rewardedVideo),
           context{*nav,       app.coinsManager, app.clueHintsState, app.levelMapper,
-                  app.random, services,         howToPlay} {}
+                  app.random, services,         howToPlay,          hintServices} {}
 
     std::shared_ptr<nav::NavContext> nav;
     ConsolePlayServices services;
     HowToPlay howToPlay;
+    ConsoleHintServices hintServices;
     PlayContext context;
 };
 

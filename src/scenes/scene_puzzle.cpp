@@ -6,10 +6,17 @@
 #include "app/img_utils.h"
 #include "app/sounds.h"
 #include "config/app_configuration.h"
+#include "config/network_clock.h"
 #include "engine/base/console.h"
 #include "engine/display/rect.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/stage.h"
+#include "hints/doubled_picture.h"
+#include "hints/flag_picture.h"
+#include "hints/letter_hints.h"
+#include "hints/map_picture.h"
+#include "hints/shadow_picture.h"
+#include "hints/split_text.h"
 #include "input/answer_layout.h"
 #include "input/arabic_keyboard_layout.h"
 #include "model/clue_hints_state.h"
@@ -31,36 +38,6 @@ ClueKind clueKind(const Clue& clue) {
     if (clue.isFlag()) return ClueKind::flag;
     if (clue.isThel()) return ClueKind::shadow;
     return ClueKind::picture;
-}
-
-std::vector<std::string> splitParts(const std::string& question) {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    while (start <= question.size()) {
-        const std::size_t end = std::min(question.find('$', start), question.size());
-        if (end > start) parts.push_back(question.substr(start, end - start));
-        start = end + 1;
-    }
-    return parts;
-}
-
-int returnDelayMs(const Clue& clue, double savedHintState) {
-    switch (clueKind(clue)) {
-        case ClueKind::camera:
-        case ClueKind::doubled:
-            return 2000;
-        case ClueKind::map:
-        case ClueKind::flag:
-            return 1300;
-        case ClueKind::shadow:
-            return 1500;
-        case ClueKind::splitText: {
-            const int parts = static_cast<int>(splitParts(clue.getQueston()).size());
-            return std::max(0, parts - static_cast<int>(savedHintState)) * 1000;
-        }
-        default:
-            return 300;
-    }
 }
 
 std::optional<std::string> questionType(const Clue& clue) {
@@ -97,6 +74,11 @@ void ScenePuzzle::create(const engine::SceneParams& params) {
     exposedLetters_ = crossword_->getExposedLetters(*clue_);
     alreadySolved_ = static_cast<int>(exposedLetters_.size()) == clue_->answerLen() &&
                      !context_.nav.configuration.getBool(AppConfiguration::debugKey);
+    const NetworkClock& clock = context_.nav.networkClock;
+    offers_ = std::make_unique<HintOffers>(
+        HintModules{context_.coinsManager, context_.nav.settings, context_.nav.sounds, stage().timers(),
+                    context_.hintServices, [&clock] { return clock.isSynced(); }},
+        currentLevelNum_, clue_->getAnswer());
     showQuestion();
     if (!alreadySolved_) {
         const Sounds& sounds = context_.nav.sounds;
@@ -106,10 +88,7 @@ void ScenePuzzle::create(const engine::SceneParams& params) {
                 200, [&sounds, picture] { sounds.play(picture ? sounds.showQImg : sounds.showQTxt); }, 1,
                 engine::Ref<>(view()));
         }
-        // FIXME: the hint bar takes this place under the question; until it is built the place
-        // stays empty so that the answer entry already sits where it will.
-        const float half = questionWidth_ / 2;
-        questionBottom_ += std::ceil(half * 102 / 302);
+        showHints();
     }
     showCleanerButton();
     showAnswerEntry();
@@ -189,29 +168,34 @@ void ScenePuzzle::showQuestion() {
 
 void ScenePuzzle::showTextClue(engine::Group& frame, float centerY, float frameW) {
     questionWidth_ = frameW;
-    std::string text = clue_->getQueston();
-    float size = static_cast<float>(clue_->tSize().value_or(50));
-    if (clue_->isSplit()) {
-        const std::vector<std::string> parts = splitParts(text);
-        if (parts.size() > 1) {
-            const int told = std::min(static_cast<int>(context_.clueHintsState.get(clue_->clueId())),
-                                      static_cast<int>(parts.size()) - 1);
-            text = parts[0];
-            for (int k = 1; k <= told; ++k) text += "\n" + parts[static_cast<std::size_t>(k)];
-            size = 35;
-        }
-    }
-    auto& question =
-        frame.add<engine::Text>(text, engine::TextStyle{context_.nav.settings.getText(AppSettings::fontKey),
-                                                        size, frameW - 28, engine::TextAlign::center});
+    const float size = static_cast<float>(clue_->tSize().value_or(50));
+    auto& question = frame.add<engine::Text>(
+        clue_->getQueston(), engine::TextStyle{context_.nav.settings.getText(AppSettings::fontKey), size,
+                                               frameW - 28, engine::TextAlign::center});
     question.name = "clue_text";
     question.y = centerY;
     clueText_ = engine::Ref<engine::Text>(question);
+    if (clueKind(*clue_) == ClueKind::splitText)
+        kind_ = std::make_unique<SplitText>(stage(), *clue_, context_.clueHintsState, question);
 }
 
 void ScenePuzzle::showPictureClue(engine::Group& frame, float centerY, float frameW, float contentH) {
     questionWidth_ = frameW - 5;
     const float boxW = frameW - 5, boxH = contentH;
+    const ClueKind kind = clueKind(*clue_);
+    const std::string path = cluePicturesFolder + clue_->getQueston();
+    if (kind == ClueKind::camera) {
+        auto& camera = frame.add<Camera>(stage(), context_.nav.sounds, path, boxW, boxH);
+        camera.name = "clue_camera";
+        camera.y = centerY;
+        cam_ = engine::Ref<Camera>(camera);
+        if (!camera.picture())
+            engine::console("scene_puzzle: the picture " + path + " of " + clue_->clueId() +
+                            " cannot be read; the camera shows its blades only");
+        kind_ = std::make_unique<CameraShutter>(camera, *clue_, context_.clueHintsState,
+                                                context_.nav.configuration, alreadySolved_);
+        return;
+    }
     auto& masked = frame.add<engine::Group>();
     masked.name = "clue_picture";
     masked.y = centerY;
@@ -220,16 +204,74 @@ void ScenePuzzle::showPictureClue(engine::Group& frame, float centerY, float fra
                                 .height = 350,
                                 .xScale = boxW / 469,
                                 .yScale = boxH / 350});
-    // The kinds with hints of their own show as plain pictures until those hints exist.
-    const imgUtils::Fitted fitted =
-        imgUtils::fitIn(stage(), masked, "x/" + clue_->getQueston(), boxW, boxH, 0, 0);
+    const auto zoom = static_cast<float>(kind == ClueKind::map ? MapPicture::zoomOf(*clue_) : 1);
+    const imgUtils::Fitted fitted = imgUtils::fitIn(stage(), masked, path, boxW * zoom, boxH * zoom, 0, 0);
     if (!fitted.image) {
-        engine::console("scene_puzzle: the picture x/" + clue_->getQueston() + " of " + clue_->clueId() +
+        // With nothing drawn there is nothing for the kind's hint to uncover: its button does nothing.
+        engine::console("scene_puzzle: the picture " + path + " of " + clue_->clueId() +
                         " cannot be read; the frame stays empty");
         return;
     }
-    fitted.image->name = "clue_image";
-    img_ = engine::Ref<engine::Image>(*fitted.image);
+    engine::Image& image = *fitted.image;
+    image.name = "clue_image";
+    img_ = engine::Ref<engine::Image>(image);
+    ClueHintsState& state = context_.clueHintsState;
+    switch (kind) {
+        case ClueKind::doubled:
+            kind_ = std::make_unique<DoubledPicture>(stage(), *clue_, state, masked, image, boxW, boxH);
+            break;
+        case ClueKind::map:
+            kind_ = std::make_unique<MapPicture>(stage(), *clue_, state, image, fitted.scale);
+            break;
+        case ClueKind::flag:
+            kind_ = std::make_unique<FlagPicture>(stage(), *clue_, state, image);
+            break;
+        case ClueKind::shadow:
+            kind_ = std::make_unique<ShadowPicture>(stage(), *clue_, state, image);
+            break;
+        default:
+            break;
+    }
+}
+
+void ScenePuzzle::showHints() {
+    auto& bar = view().add<HintBar>(
+        stage(), *clue_,
+        HintBarLayout{.contentWidth = stage().contentWidth(),
+                      .questionWidth = questionWidth_,
+                      .questionBottom = questionBottom_,
+                      .font = context_.nav.settings.getText(AppSettings::fontKey)},
+        [this] { revealLetterClicked(); }, [this] { rightHintClicked(); });
+    bar.name = "hint_bar";
+    hintBar_ = engine::Ref<HintBar>(bar);
+    hintHeight_ = bar.hintHeight();
+    questionBottom_ += hintHeight_;
+}
+
+void ScenePuzzle::revealLetterClicked() {
+    if (!keyboard_) return;
+    RevealHint hint(*clue_, *keyboard_, *crossword_, context_.nav.configuration, context_.random,
+                    offers_->completedFn());
+    offerHint(hint);
+}
+
+void ScenePuzzle::rightHintClicked() {
+    const HintBar* bar = hintBar_.get();
+    if (!bar || !keyboard_) return;
+    if (bar->rightHint() == HintChoice::remove) {
+        RemoveHint hint(*clue_, *keyboard_, context_.nav.configuration, context_.random,
+                        offers_->completedFn());
+        offerHint(hint);
+    } else if (kind_) {
+        KindHint hint(*kind_, context_.nav.configuration, offers_->completedFn());
+        offerHint(hint);
+    }
+}
+
+// Once a right answer is in, the holder must keep it until the scene goes back to the board.
+void ScenePuzzle::offerHint(Hint& hint) {
+    if (answerAccepted_ || leaving_ || !offers_) return;
+    offers_->offerHint(hint);
 }
 
 void ScenePuzzle::showCleanerButton() {
@@ -295,6 +337,7 @@ void ScenePuzzle::showAnswerEntry() {
 void ScenePuzzle::onfullAnswer(const std::string& value) {
     if (value == clue_->getAnswer(true)) {
         scenes().nav.backDisabled = true;
+        answerAccepted_ = true;
         creditQuestionType();
         correctTimer_ = stage().timers().performWithDelay(
             500, [this] { rightAnswer(); }, 1, engine::Ref<>(view()));
@@ -311,7 +354,12 @@ void ScenePuzzle::wrongAnswer() {
 }
 
 void ScenePuzzle::rightAnswer() {
-    const int delay = returnDelayMs(*clue_, context_.clueHintsState.get(clue_->clueId()));
+    int delay = plainReturnDelayMs;
+    if (kind_) {
+        SolveReveal reveal = kind_->solveReveal();
+        delay = reveal.returnDelayMs;
+        revealTimers_.insert(revealTimers_.end(), reveal.timers.begin(), reveal.timers.end());
+    }
     context_.nav.sounds.play(context_.nav.sounds.correctWord);
     if (keyboard_) keyboard_->correctAnimate();
     crossword_->clueSolved(*clue_);
@@ -365,7 +413,7 @@ void ScenePuzzle::didShow() {
     context_.services.hideBanner();
     context_.services.reportOnce("2PuzzleOpen");
     if (clue_) firstOpen_ = context_.services.questionOpened(currentLevelNum_, clue_->clueId());
-    hintsCount_ = 0;
+    if (offers_) offers_->resetVisit();
 }
 
 void ScenePuzzle::willHide() {

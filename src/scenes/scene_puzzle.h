@@ -15,6 +15,10 @@
 #include "engine/input/input_events.h"
 #include "engine/scene/scene.h"
 #include "engine/time/timers.h"
+#include "hints/hint_bar.h"
+#include "hints/hint_offers.h"
+#include "hints/picture_kind.h"
+#include "hints/shutter.h"
 #include "input/keyboard.h"
 #include "model/crossword.h"
 
@@ -28,12 +32,10 @@ inline constexpr const char* puzzleSceneName = "scene_puzzle";
 // picture: camera, doubled, map, flag, shadow.
 enum class ClueKind { text, splitText, picture, camera, doubled, map, flag, shadow };
 ClueKind clueKind(const Clue& clue);
-// How long the board waits after a right answer, for the question's own reveal to play.
-int returnDelayMs(const Clue& clue, double savedHintState);
 // The type a first-open solve of the clue is credited as, if any.
 std::optional<std::string> questionType(const Clue& clue);
-// The question's parts between "$" signs, empty runs dropped.
-std::vector<std::string> splitParts(const std::string& question);
+// How long the board waits after a right answer of a clue without a reveal of its own.
+inline constexpr int plainReturnDelayMs = 300;
 
 class ScenePuzzle final : public engine::Scene {
 public:
@@ -50,6 +52,8 @@ public:
     void showCleaner();
     void hideCleaner();
     void backToBoard(bool solved);
+    // A press of a hint button: paid for, or offered for free coins or a video.
+    void offerHint(Hint& hint);
     // A key of the desktop keyboard; true when it typed or took back a letter.
     bool onKey(const engine::KeyEvent& event);
 
@@ -62,12 +66,22 @@ public:
     float questionCenter() const { return (questionTop_ + questionBottom_) / 2; }
     float questionWidth() const { return questionWidth_; }
     float clueTitleH() const { return clueTitleH_; }
+    float hintHeight() const { return hintHeight_; }
+    // The hint bar (none for a solved clue), the clue's own kind of picture or text (none for a
+    // plain clue) and the visit's hint offers.
+    HintBar* hintBar() const { return hintBar_.get(); }
+    PictureKind* pictureKind() const { return kind_.get(); }
+    Camera* camera() const { return cam_.get(); }
+    const HintOffers* offers() const { return offers_.get(); }
 
 private:
     void showHeader();
     void showQuestion();
     void showTextClue(engine::Group& frame, float centerY, float frameW);
     void showPictureClue(engine::Group& frame, float centerY, float frameW, float contentH);
+    void showHints();
+    void revealLetterClicked();
+    void rightHintClicked();
     void showCleanerButton();
     void showAnswerEntry();
     void rightAnswer();
@@ -85,11 +99,15 @@ private:
     bool justSolved_ = false;
     bool firstOpen_ = false;
     bool leaving_ = false;
-    int hintsCount_ = 0;
-    float questionTop_ = 0, questionBottom_ = 0, questionWidth_ = 0, clueTitleH_ = 0;
+    bool answerAccepted_ = false;
+    float questionTop_ = 0, questionBottom_ = 0, questionWidth_ = 0, clueTitleH_ = 0, hintHeight_ = 0;
     engine::Ref<engine::Text> coinsText_;
     engine::Ref<engine::Text> clueText_;
     engine::Ref<engine::Image> img_;
+    engine::Ref<Camera> cam_;
+    engine::Ref<HintBar> hintBar_;
+    std::unique_ptr<PictureKind> kind_;
+    std::unique_ptr<HintOffers> offers_;
     engine::Ref<engine::Image> cleaner_;
     std::unique_ptr<Keyboard> keyboard_;
     engine::TimerId correctTimer_, wrongTimer_, showSoundTimer_, cleanerTimer_, returnTimer_;

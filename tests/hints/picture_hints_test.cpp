@@ -32,8 +32,8 @@ constexpr float boxW = 598, boxH = 450;
 struct PictureScreen {
     PictureScreen(World& world, ClueRecord record) : world(world) {
         world.stage.setImageInfo(&images);
-        images.sizes["x/" + record.q] = {400, 300};
-        if (record.q2) images.sizes["x/" + *record.q2] = {400, 300};
+        images.sizes[cluePicturesFolder + record.q] = {400, 300};
+        if (record.q2) images.sizes[cluePicturesFolder + *record.q2] = {400, 300};
         clue = std::make_unique<Clue>("c_9", record, world.model->stores.open("clues_stats_file"));
         frame = &world.stage.sceneLayer().add<engine::Group>();
     }
@@ -65,7 +65,7 @@ ClueRecord picture(std::string q, std::optional<double> p = std::nullopt) {
 
 struct CameraScreen : PictureScreen {
     CameraScreen(World& world, ClueRecord record, bool solved = false) : PictureScreen(world, record) {
-        camera = &frame->add<Camera>(world.stage, *world.sounds, "x/" + record.q, boxW, boxH);
+        camera = &frame->add<Camera>(world.stage, *world.sounds, cluePicturesFolder + record.q, boxW, boxH);
         shutter = std::make_unique<CameraShutter>(*camera, *clue, world.model->clueHintsState,
                                                   world.model->configuration, solved);
     }
@@ -154,9 +154,10 @@ TEST(Camera, SolvedClueOpensFullyAndAMissingPictureLeavesTheBlades) {
 struct MapScreen : PictureScreen {
     MapScreen(World& world, ClueRecord record, float imageW = 400, float imageH = 300)
         : PictureScreen(world, record) {
-        images.sizes["x/" + record.q] = {imageW, imageH};
+        images.sizes[cluePicturesFolder + record.q] = {imageW, imageH};
         const double z = MapPicture::zoomOf(*clue);
-        fitted = imgUtils::fitIn(world.stage, *frame, "x/" + record.q, boxW * z, boxH * z, 0, 0);
+        fitted =
+            imgUtils::fitIn(world.stage, *frame, cluePicturesFolder + record.q, boxW * z, boxH * z, 0, 0);
         map = std::make_unique<MapPicture>(world.stage, *clue, world.model->clueHintsState, *fitted.image,
                                            fitted.scale);
     }
@@ -214,7 +215,7 @@ TEST(MapRadar, TheClueSetsTheZoom) {
 
 struct PlainPicture : PictureScreen {
     PlainPicture(World& world, ClueRecord record) : PictureScreen(world, record) {
-        image = imgUtils::fitIn(world.stage, *frame, "x/" + record.q, boxW, boxH, 0, 0).image;
+        image = imgUtils::fitIn(world.stage, *frame, cluePicturesFolder + record.q, boxW, boxH, 0, 0).image;
     }
     engine::Image* image;
 };

@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "engine/input/input_events.h"
+#include "hints/fake_hint_services.h"
 #include "model/clue_hints_state.h"
 #include "model/level_mapper.h"
 #include "scenes/how_to_play.h"
@@ -102,8 +103,9 @@ public:
           howToPlay(stage()),
           navContext{stage(),   device,       settings,     configuration, eventRecorder, sounds, playDB,
                      playStars, playProgress, networkClock, dateTimeUtils, crashLog,      toast,  services},
-          context(std::make_shared<play::PlayContext>(play::PlayContext{
-              navContext, coinsManager, clueHintsState, levelMapper, random, playServices, howToPlay})) {
+          context(std::make_shared<play::PlayContext>(
+              play::PlayContext{navContext, coinsManager, clueHintsState, levelMapper, random, playServices,
+                                howToPlay, hintServices})) {
         EXPECT_TRUE(playDB.loadErrors().empty())
             << (playDB.loadErrors().empty() ? "" : playDB.loadErrors()[0]);
         play::registerPlayScenes(scenes(), context);
@@ -182,6 +184,7 @@ public:
     LevelMapper levelMapper;
     std::mt19937 random;
     FakePlayServices playServices;
+    hints_testing::FakeHintServices hintServices;
     play::HowToPlay howToPlay;
     nav::NavContext navContext;
     std::shared_ptr<play::PlayContext> context;

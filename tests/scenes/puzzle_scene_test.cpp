@@ -150,21 +150,20 @@ TEST_F(PuzzleTest, TypingTapsTheFirstShownKeyAndBackspaceTakesTheLastLetterBack)
     EXPECT_EQ(world.scenes().currentSceneName(), "scene_board");
 }
 
-TEST(ClueKinds, PicturePrioritiesAndReturnDelays) {
+TEST(ClueKinds, PicturePriorities) {
     // Kinds come from the question and the second picture only.
     struct Case {
         const char* q;
         const char* q2;
         ClueKind kind;
-        int delay;
     } cases[] = {
-        {"نص", nullptr, ClueKind::text, 300},
-        {"cam/a.png", "cam/b.png", ClueKind::camera, 2000},
-        {"map/a.png", "map/b.png", ClueKind::doubled, 2000},
-        {"map/a.png", nullptr, ClueKind::map, 1300},
-        {"flg/a.png", nullptr, ClueKind::flag, 1300},
-        {"thel/a.png", nullptr, ClueKind::shadow, 1500},
-        {"clz/a.jpg", nullptr, ClueKind::picture, 300},
+        {"نص", nullptr, ClueKind::text},
+        {"cam/a.png", "cam/b.png", ClueKind::camera},
+        {"map/a.png", "map/b.png", ClueKind::doubled},
+        {"map/a.png", nullptr, ClueKind::map},
+        {"flg/a.png", nullptr, ClueKind::flag},
+        {"thel/a.png", nullptr, ClueKind::shadow},
+        {"clz/a.jpg", nullptr, ClueKind::picture},
     };
     testing_support::TempDir dir;
     comm::DataSavers stores(dir.path());
@@ -178,7 +177,6 @@ TEST(ClueKinds, PicturePrioritiesAndReturnDelays) {
         record.d = Direction::across;
         const Clue clue("c_1", record, stores.open("clues_stats_file"));
         EXPECT_EQ(clueKind(clue), c.kind) << c.q;
-        EXPECT_EQ(returnDelayMs(clue, 0), c.delay) << c.q;
     }
 }
 
