@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "input/grid.h"
-
 namespace play {
 
 UserInputHandler::~UserInputHandler() { removeListener(); }
@@ -12,13 +10,13 @@ UserInputHandler::~UserInputHandler() { removeListener(); }
 void UserInputHandler::setListener(UserInputListener* listener, Grid& grid) {
     removeListener();
     listener_ = listener;
-    grid_ = &grid;
+    grid_ = grid;
     grid.setTouchListener([this](engine::TouchPhase phase, int row, int col) { onTouch(phase, row, col); });
 }
 
 void UserInputHandler::removeListener() {
-    if (grid_) grid_->removeListener();
-    grid_ = nullptr;
+    if (Grid* grid = grid_.getEvenIfRemoved()) grid->removeListener();
+    grid_ = {};
     listener_ = nullptr;
     isCellAvailable_ = nullptr;
     current_.clear();

@@ -5,10 +5,10 @@
 #include <functional>
 #include <vector>
 
+#include "engine/display/display_object.h"
 #include "engine/input/input_events.h"
+#include "input/grid.h"
 #include "model/board_geometry.h"
-
-class Grid;
 
 namespace play {
 
@@ -32,7 +32,7 @@ public:
     void setListener(UserInputListener* listener, Grid& grid);
     void setAvailableCellFunction(std::function<bool(Cell)> fn) { isCellAvailable_ = std::move(fn); }
     void removeListener();
-    bool attached() const { return grid_ != nullptr; }
+    bool attached() const { return grid_.getEvenIfRemoved() != nullptr; }
 
     // One touch phase over the cell (row, col), -1 outside the grid or in a gap.
     void onTouch(engine::TouchPhase phase, int row, int col);
@@ -43,7 +43,8 @@ private:
 
     std::vector<Cell> current_;
     UserInputListener* listener_ = nullptr;
-    Grid* grid_ = nullptr;
+    // A handle: the scene may be destroyed after its view, grid included, is gone.
+    engine::Ref<Grid> grid_;
     std::function<bool(Cell)> isCellAvailable_;
 };
 
