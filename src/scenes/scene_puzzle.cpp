@@ -390,7 +390,7 @@ bool ScenePuzzle::onKey(const engine::KeyEvent& event) {
     if (scenes().overlay()) return false;
     if (event.keyName == "backspace") return keyboard_->backspace();
     bool typed = false;
-    for (const std::string& letter : typedLetters(event.keyName, false))
+    for (const std::string& letter : typedLetters(event.keyName, event.shift))
         typed = keyboard_->typeLetter(letter) || typed;
     return typed;
 }

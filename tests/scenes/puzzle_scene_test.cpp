@@ -144,6 +144,9 @@ TEST_F(PuzzleTest, TypingTapsTheFirstShownKeyAndBackspaceTakesTheLastLetterBack)
     EXPECT_EQ(holder.getValue(), "ام   ");
     EXPECT_TRUE(world.stage().key({"backspace", engine::KeyPhase::down}));
     EXPECT_EQ(holder.getValue(), "ا    ");
+    // Shift and "h" is alif with hamza above.
+    EXPECT_TRUE(world.stage().key({"h", engine::KeyPhase::down, true}));
+    EXPECT_EQ(holder.getValue(), "اأ   ");
     EXPECT_FALSE(world.stage().key({"f1", engine::KeyPhase::down}));
     world.stage().key({"back", engine::KeyPhase::down});
     world.settle(300);

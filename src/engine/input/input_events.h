@@ -51,6 +51,7 @@ enum class KeyPhase { down, up };
 struct KeyEvent {
     std::string keyName{};
     KeyPhase phase = KeyPhase::down;
+    bool shift = false;  // a Shift key was held
 };
 
 enum class AppEventType { launch, resume, suspend };

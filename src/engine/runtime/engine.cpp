@@ -271,8 +271,8 @@ void Engine::pumpEvents() {
             case SDL_KEYDOWN:
             case SDL_KEYUP:
                 if (event.key.repeat) break;
-                stage_->key(
-                    {keyName(event.key.keysym), event.type == SDL_KEYDOWN ? KeyPhase::down : KeyPhase::up});
+                stage_->key({keyName(event.key.keysym), event.type == SDL_KEYDOWN ? KeyPhase::down : KeyPhase::up,
+                             (event.key.keysym.mod & KMOD_SHIFT) != 0});
                 break;
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) suspendOrResume(true);
