@@ -185,8 +185,7 @@ void App::onAppEvent(const engine::AppEvent& event) {
                 platform.systemUi->setImmersiveSticky();
                 platform.offerwalls->configure();
             }
-            // FIXME: the daily-open check, when dailyGiftConsidered(coins, config dailyGiftEnabled).
-            notBuiltYet("the daily-open check");
+            dailyOpenCheck();
             break;
         case engine::AppEventType::resume:
             configuration.refresh();
@@ -205,6 +204,26 @@ void App::onAppEvent(const engine::AppEvent& event) {
             platform.crashLog->log("app event " + std::string(engine::appEventName(event.type)));
             break;
     }
+}
+
+void App::dailyOpenCheck() {
+    if (!dailyGiftConsidered(coinsManager.coins(),
+                             static_cast<int>(configuration.getInt(configuration.dailyGiftEnabled)))) {
+        return;
+    }
+    if (auto now = networkClock.localTime()) {
+        dailyOpenRule(*now);
+        return;
+    }
+    clockSyncedForDailyOpen_ = engine.stage().events().on<OnClockSynced>([this](const OnClockSynced& event) {
+        clockSyncedForDailyOpen_.reset();
+        dailyOpenRule(event.time);
+    });
+}
+
+void App::dailyOpenRule(LocalDateTime now) {
+    // FIXME: the daily gift's own rule (consecutive days, the gift panel) takes `now` once it exists.
+    notBuiltYet("the daily gift's open rule at " + date::format("%F %T", now));
 }
 
 bool App::onKeyEvent(const engine::KeyEvent& event) {

@@ -16,6 +16,7 @@
 #include "app/sounds.h"
 #include "config/app_configuration.h"
 #include "config/comm_datetime_utils.h"
+#include "engine/base/event_bus.h"
 #include "config/comm_firebase_config.h"
 #include "config/network_clock.h"
 #include "model/clue_hints_state.h"
@@ -102,10 +103,14 @@ private:
     void onLoggedIn();
     void onReward();
     void resumeAds();
+    void dailyOpenCheck();
+    void dailyOpenRule(LocalDateTime now);
     void notBuiltYet(std::string_view step) const;
 
     engine::Ref<engine::Image> background_;
     engine::TimerId loginTimer_;
+    // Waits for the first clock sync when the launch found the clock unsynced.
+    engine::Subscription clockSyncedForDailyOpen_;
 };
 
 }  // namespace comm

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 
 #include "engine/base/console.h"
 #include "engine/display/group.h"
@@ -137,6 +138,7 @@ protected:
         AppOptions options;
         options.device = *findDeviceProfile(device);
         options.launchArguments = std::move(launch);
+        options.clockUrl = "http://127.0.0.1:9/";  // refused at once: tests never reach the internet
         app = std::make_unique<App>(engine(), std::move(options), fakes.make());
         engine().launch();
         settle();
@@ -359,6 +361,31 @@ TEST_F(AppTest, TheRewardLoadsTheNextVideoUnlessOneIsReady) {
     fakes.videoReady = true;
     fakes.reward();
     EXPECT_TRUE(fakes.calls.empty());
+}
+
+TEST_F(AppTest, TheRewardAddsACoin) {
+    start();
+    const int before = app->coinsManager.coins();
+    fakes.reward();
+    EXPECT_EQ(app->coinsManager.coins(), before + 1);
+}
+
+TEST_F(AppTest, BelowTheThresholdTheDailyOpenRuleWaitsForTheFirstClockSync) {
+    start();  // a fresh install holds 10 coins, below the default threshold of 20
+    EXPECT_FALSE(console.contains("the daily gift's open rule"));
+    OnClockSynced synced{date::local_days{date::year{2026} / 12 / 23} + std::chrono::hours{9}};
+    engine().stage().events().dispatch(synced);
+    EXPECT_TRUE(console.contains("the daily gift's open rule at 2026-12-23 09:00:00"));
+    console.clear();
+    engine().stage().events().dispatch(synced);  // it stopped listening after the first
+    EXPECT_FALSE(console.contains("the daily gift's open rule"));
+}
+
+TEST_F(AppTest, WithEnoughCoinsNoDailyGiftIsConsideredAtLaunch) {
+    std::ofstream(headless.documents / "settings") << R"({"coins": 20})";
+    start();
+    engine().stage().events().dispatch(OnClockSynced{date::local_days{date::year{2026} / 12 / 23}});
+    EXPECT_FALSE(console.contains("the daily gift's open rule"));
 }
 
 }  // namespace
