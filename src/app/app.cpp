@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <ctime>
 
+#include "app/img_utils.h"
 #include "app/lifecycle_rules.h"
 #include "engine/base/console.h"
 #include "engine/display/group.h"
@@ -25,7 +26,8 @@ App::App(engine::Engine& engine, AppOptions options, platform::Services services
       platform(std::move(services)),
       stores(engine.folders().documents),
       settings(stores, device.platform()),
-      remoteConfig(stores, &engine.http(), FirebaseConfig::chooseUrl(this->options.configUrl.value_or(""), settings)),
+      remoteConfig(stores, &engine.http(),
+                   FirebaseConfig::chooseUrl(this->options.configUrl.value_or(""), settings)),
       configuration(device.platform(), &remoteConfig, Picker(static_cast<std::uint32_t>(std::time(nullptr)))),
       dateTimeUtils(configuration, device.platform()),
       eventRecorder(stores),
@@ -59,60 +61,53 @@ void App::notBuiltYet(std::string_view step) const {
 void App::startUp() {
     engine::Stage& stage = engine.stage();
 
-    // 1. The remote configuration sources, then the display.
+    // The display reads the configuration, so the remote sources are set up first.
     remoteConfSetup(remoteConfig);
     display = sizeDisplay(device, configuration.getBool(configuration.useMetric));
     engine.setContentSize(display.contentWidth, display.contentHeight);
-    // 2, 3.
     platform.systemUi->hideStatusBar();
     device.calcSafeArea(display);
-    // 4.
     random.seed(static_cast<std::mt19937::result_type>(std::time(nullptr)));
-    // 5, 6, 7.
     platform.crashLog->configure();
     notBuiltYet("the ad-network identifiers");
     if (configuration.getBool(configuration.fbAnalyInit)) platform.analytics->start();
-    // 8. The event recorder, the sound table, the hint coins and the clock are members, built
+    // The event recorder, the sound table, the hint coins and the clock are members, built
     // before this body runs; the ad modules load here.
     platform.banners->load();
     platform.fullScreenAds->load();
     platform.adConsent->load();
     platform.offerwalls->load();
-    // 9, 10.
     networkClock.sync();
     platform.rewardedVideo->load();
     platform.notifications->load();
-    // 11.
     placeBackground();
-    // 12.
     platform.fullScreenAds->start([] {});
     platform.adConsent->start();
     platform.rewardedVideo->start([this] { onReward(); });
-    // 13.
-    if (shouldAutoLogin({.reviewWindowOpen = dateTimeUtils.withReviewGuy(2),
-                         .maxSolvedLevel = static_cast<int>(settings.getInt(settings.maxSolvedLevelKey)),
-                         .gcAutoLoginLevel = static_cast<int>(configuration.getInt(configuration.gcAutoLoginLevel)),
-                         .secondsSinceRefused = eventRecorder.lastOccur("gcWasRefused"),
-                         .gcRefuseMemorySec = static_cast<int>(configuration.getInt(configuration.gcRefuseMemorySec)),
-                         .refusedCount = static_cast<int>(eventRecorder.timesOccured("gcWasRefused"))})) {
+    if (shouldAutoLogin(
+            {.reviewWindowOpen = dateTimeUtils.withReviewGuy(2),
+             .maxSolvedLevel = static_cast<int>(settings.getInt(settings.maxSolvedLevelKey)),
+             .gcAutoLoginLevel = static_cast<int>(configuration.getInt(configuration.gcAutoLoginLevel)),
+             .secondsSinceRefused = eventRecorder.lastOccur("gcWasRefused"),
+             .gcRefuseMemorySec = static_cast<int>(configuration.getInt(configuration.gcRefuseMemorySec)),
+             .refusedCount = static_cast<int>(eventRecorder.timesOccured("gcWasRefused"))})) {
         scheduleAutoLogin(static_cast<int>(configuration.getInt(configuration.gcWaitTime)));
     }
-    // 14.
     notBuiltYet("the daily gift");
-    // 15.
     stage.setAppEventHandler([this](const engine::AppEvent& event) { onAppEvent(event); });
     stage.setKeyHandler([this](const engine::KeyEvent& event) { return onKeyEvent(event); });
-    stage.scenes().backHooks.fullScreenAdHandledBack = [this] { return platform.fullScreenAds->handleBackKey(); };
+    stage.scenes().backHooks.fullScreenAdHandledBack = [this] {
+        return platform.fullScreenAds->handleBackKey();
+    };
     stage.scenes().backHooks.endApp = [this] { engine.quit(); };
-    // 16.
     registerScenes();
     stage.scenes().gotoScene("scene_main_menu", {engine::SceneEffect::none, 0, {}, true});
-    // 17.
-    if (auto message = launchNotificationMessage(options.launchArguments)) platform.notifications->handleMessage(*message);
-    // 18, 19.
+    if (auto message = launchNotificationMessage(options.launchArguments))
+        platform.notifications->handleMessage(*message);
     if (!settings.get(settings.notiAsked).is_null()) platform.notifications->setUpPush();
-    if (shouldSetUpOpenNotifications(static_cast<int>(settings.getInt(settings.maxSolvedLevelKey)),
-                                     static_cast<int>(configuration.getInt(configuration.showOpenNotiLevel)))) {
+    if (shouldSetUpOpenNotifications(
+            static_cast<int>(settings.getInt(settings.maxSolvedLevelKey)),
+            static_cast<int>(configuration.getInt(configuration.showOpenNotiLevel)))) {
         platform.notifications->setUp("open");
     }
 }
@@ -121,9 +116,8 @@ void App::placeBackground() {
     const float width = display.contentWidth, height = display.contentHeight;
     auto& image = engine.stage().background().add<engine::Image>(backgroundImage, designWidth, designHeight);
     image.name = "app_background";
-    // Cover: the side that is relatively shorter than the design decides the scale.
-    const float scale = height / width < designHeight / designWidth ? width / designWidth : height / designHeight;
-    image.xScale = image.yScale = scale;
+    // Covers the whole surface: the side that is relatively shorter than the design decides.
+    image.xScale = image.yScale = imgUtils::fillScale(designWidth, designHeight, width, height);
     image.x = width / 2;
     image.y = height / 2;
     image.toBack();

@@ -1,7 +1,5 @@
 #include "config/remote_config_source.h"
 
-#include <cctype>
-
 #include "storage/json_values.h"
 
 namespace comm {

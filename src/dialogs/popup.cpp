@@ -161,6 +161,15 @@ void PopupScene::willHide() { scenes().nav.overlayOnBack = {}; }
 
 void PopupScene::didHide() { swallowing_ = false; }
 
+PopupOptions okDialog(std::string title, std::string text, std::string buttonText) {
+    PopupOptions options;
+    options.title = std::move(title);
+    options.text = std::move(text);
+    options.positiveText = std::move(buttonText);
+    options.positiveImage = ButtonImages{"res/ui/ok-Rectangle-1.png", "res/ui/ok-Rectangle-2.png"};
+    return options;
+}
+
 void registerPopupScene(engine::SceneManager& scenes, const AppSettings& settings, const Sounds& sounds) {
     scenes.registerScene(popupSceneName,
                          [&settings, &sounds] { return std::make_unique<PopupScene>(settings, sounds); });

@@ -92,6 +92,9 @@ private:
 // Registers the overlay "popup_scene".
 void registerPopupScene(engine::SceneManager& scenes, const AppSettings& settings, const Sounds& sounds);
 
+// A message with a title and a single confirming button on the usual "ok" pictures.
+PopupOptions okDialog(std::string title, std::string text, std::string buttonText);
+
 namespace popup {
 // Opens the dialog as a modal overlay with a 150 ms fade; any overlay on screen goes first,
 // without its `onComplete`.

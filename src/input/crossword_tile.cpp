@@ -14,7 +14,6 @@ constexpr std::string_view emptyPiece = "res/ui/board_piece_empty_v4.png";
 constexpr std::string_view filledPiece = "res/ui/board_piece_filled.png";
 constexpr std::string_view selectedTint = "#FFffaaaa";
 
-
 // Letters whose shapes sit high, low or small in the font are evened out on the board.
 constexpr std::array<LetterAdjust, 10> boardLetterAdjusts{{
     {"ر", 2, -3},
@@ -32,10 +31,11 @@ constexpr std::array<LetterAdjust, 10> boardLetterAdjusts{{
 }  // namespace
 
 CrosswordTile::CrosswordTile(float width, float height, bool isHole, std::string lettersFont)
-    : GridTile(width, height), lettersFont_(std::move(lettersFont)) {
+    : GridTile(width, height) {
     if (isHole) return;
     bg_ = &add<engine::Image>(std::string(emptyPiece), width, height);
-    letterText_ = &add<engine::Text>("", engine::TextStyle{.font = lettersFont_, .size = letterSize});
+    letterText_ =
+        &add<engine::Text>("", engine::TextStyle{.font = std::move(lettersFont), .size = letterSize});
     letterText_->y = letterY;
 }
 

@@ -30,6 +30,5 @@ private:
 
     engine::Image* bg_ = nullptr;
     engine::Text* letterText_ = nullptr;
-    std::string lettersFont_;
     bool selected_ = false;
 };

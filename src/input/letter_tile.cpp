@@ -4,15 +4,14 @@
 #include <utility>
 
 #include "app/colors.h"
-#include "input/letter_adjust.h"
 #include "engine/anim/easing.h"
+#include "input/letter_adjust.h"
 
 namespace {
 
 constexpr float letterSize = 66;
 constexpr float letterY = -8;
 constexpr std::string_view correctColor = "#fffdca6d";
-
 
 // Letters whose shapes sit high, low or small in the font are evened out on the keys.
 constexpr std::array<LetterAdjust, 10> keyLetterAdjusts{{

@@ -2,8 +2,16 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
 
 namespace {
+
+// One row of the fixed pack table, in pack-number order.
+struct PackRow {
+    std::string_view name;  // ordinal, completed by "المجموعة " into the display name
+    int length = 9;
+    int openLimit = 0;
+};
 
 constexpr std::array<PackRow, 28> kPackTable{{
     {"الأولى", 9, 0},         // pack 1
@@ -39,8 +47,6 @@ constexpr std::array<PackRow, 28> kPackTable{{
 constexpr std::string_view kPackNamePrefix = "المجموعة ";
 
 }  // namespace
-
-std::span<const PackRow> packTable() { return kPackTable; }
 
 std::vector<PackInfo> buildPacks(int numOfLevels) {
     std::vector<PackInfo> packs;

@@ -2,19 +2,8 @@
 // pack list is built once from the number of boards; the last pack may be shorter.
 #pragma once
 
-#include <span>
 #include <string>
-#include <string_view>
 #include <vector>
-
-// One row of the fixed pack table, in pack-number order.
-struct PackRow {
-    std::string_view name;  // ordinal, completed by "المجموعة " into the display name
-    int length = 9;
-    int openLimit = 0;
-};
-
-std::span<const PackRow> packTable();
 
 struct PackInfo {
     int num = 0;

@@ -40,7 +40,7 @@ void UserInputHandler::onTouch(engine::TouchPhase phase, int row, int col) {
     switch (phase) {
         case engine::TouchPhase::began:
             current_.clear();
-            if (row < 0 || col < 0 || !accepts(cell)) return;
+            if (!accepts(cell)) return;
             current_.push_back(cell);
             listener_->gridInputUpdate(current_);
             return;

@@ -42,7 +42,6 @@ public:
 
     const std::optional<int>& oldStars() const { return oldStars_; }
     const std::optional<int>& newStars() const { return newStars_; }
-    const std::optional<int>& newGroupOpened() const { return newGroupOpened_; }
 
     void grantStar(int oldStars, int newStars, const std::array<engine::Ref<engine::Image>, 3>& headerStars);
     void showLevelCompleted(std::optional<int> openedPack);

@@ -206,7 +206,6 @@ void SceneBoard::gridInputEnd(const std::vector<Cell>& cells) {
     const Clue* clue = head ? board.getClue(*orientation, *head) : nullptr;
     // A run of cells that starts no word of that direction keeps its highlight and opens nothing.
     if (!clue) return;
-    selectedClue_ = clue;
     context_.howToPlay.stop();
     // Nothing else may be picked while this word opens.
     handler_.removeListener();

@@ -40,11 +40,9 @@ public:
     void willHide() override;
     void didHide() override;
 
-    int currentLevelNum() const { return currentLevelNum_; }
     Crossword* currentCrossword() const { return currentCrossword_.get(); }
     Grid* grid() const { return grid_.get(); }
     CrosswordTile* tileAt(Cell cell) const;
-    const Clue* selectedClue() const { return selectedClue_; }
     float scaleRatio() const { return scaleRatio_; }
     LevelCompletion* completion() const { return completion_.get(); }
 
@@ -77,7 +75,6 @@ private:
     engine::Ref<PlayHeader> header_;
     UserInputHandler handler_;
     std::unique_ptr<LevelCompletion> completion_;
-    const Clue* selectedClue_ = nullptr;
     std::vector<Cell> lastSelection_;
     float scaleRatio_ = 1;
     bool enterBoard_ = false;

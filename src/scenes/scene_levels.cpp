@@ -27,12 +27,7 @@ namespace nav {
 namespace {
 
 void showOkDialog(engine::SceneManager& scenes, std::string title, std::string text, std::string button) {
-    dialogs::PopupOptions options;
-    options.title = std::move(title);
-    options.text = std::move(text);
-    options.positiveText = std::move(button);
-    options.positiveImage = dialogs::ButtonImages{"res/ui/ok-Rectangle-1.png", "res/ui/ok-Rectangle-2.png"};
-    dialogs::popup::show(scenes, std::move(options));
+    dialogs::popup::show(scenes, dialogs::okDialog(std::move(title), std::move(text), std::move(button)));
 }
 
 }  // namespace

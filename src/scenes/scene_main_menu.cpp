@@ -24,12 +24,7 @@ constexpr float buttonShare = 142.0f / 120;  // a button's picture carries a sha
 constexpr float playShare = 262.0f / 242;
 
 dialogs::PopupOptions okDialog(std::string title, std::string text) {
-    dialogs::PopupOptions options;
-    options.title = std::move(title);
-    options.text = std::move(text);
-    options.positiveText = "حسنـــاً";
-    options.positiveImage = dialogs::ButtonImages{"res/ui/ok-Rectangle-1.png", "res/ui/ok-Rectangle-2.png"};
-    return options;
+    return dialogs::okDialog(std::move(title), std::move(text), "حسنـــاً");
 }
 
 std::string pressedImage(const std::string& image) { return image.substr(0, image.size() - 4) + "_down.png"; }

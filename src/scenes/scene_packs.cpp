@@ -34,12 +34,10 @@ int starsCardTier(int totalStars) {
 }
 
 void showLockedPackDialog(engine::SceneManager& scenes, int openLimit) {
-    dialogs::PopupOptions options;
-    options.title = "المجموعة مغلقة";
-    options.text = "عليك اجتياز جميع المراحل السابقة وتجميع " + std::to_string(openLimit) + " نجمة !";
-    options.positiveText = "حســـــــــناً";
-    options.positiveImage = dialogs::ButtonImages{"res/ui/ok-Rectangle-1.png", "res/ui/ok-Rectangle-2.png"};
-    dialogs::popup::show(scenes, std::move(options));
+    dialogs::popup::show(scenes, dialogs::okDialog("المجموعة مغلقة",
+                                                   "عليك اجتياز جميع المراحل السابقة وتجميع " +
+                                                       std::to_string(openLimit) + " نجمة !",
+                                                   "حســـــــــناً"));
 }
 
 void ScenePacks::create(const engine::SceneParams&) {

@@ -134,24 +134,24 @@ void ScenePuzzle::showHeader() {
 void ScenePuzzle::showQuestion() {
     const float W = stage().contentWidth();
     const bool picture = clue_->isImage();
-    questionTop_ = headerHeight_ + 70;
+    const float questionTop = headerHeight_ + 70;
     const float contentH = 450 * scaleRatio_;
     const float frameW = std::ceil(1.34f * contentH);
-    clueTitleH_ = frameW * 15 / 103;
-    const float centerY = clueTitleH_ + contentH / 2;
+    const float clueTitleH = frameW * 15 / 103;
+    const float centerY = clueTitleH + contentH / 2;
 
     auto& frame = view().add<engine::Group>();
     frame.name = "question_frame";
     frame.x = W / 2;
-    frame.y = questionTop_;
+    frame.y = questionTop;
     const float panelW = picture ? frameW : frameW - 1;
-    const float panelH = alreadySolved_ ? contentH + clueTitleH_ - 20 : contentH + 2 * clueTitleH_ - 20;
+    const float panelH = alreadySolved_ ? contentH + clueTitleH - 20 : contentH + 2 * clueTitleH - 20;
     auto& panel = frame.add<engine::Image>("res/ui/dialog_big_mid1px.png", panelW, panelH);
     panel.name = "question_panel";
-    panel.y = alreadySolved_ ? centerY + 25 - clueTitleH_ / 2 : centerY;
+    panel.y = alreadySolved_ ? centerY + 25 - clueTitleH / 2 : centerY;
 
-    auto& bar = frame.add<engine::Image>("res/ui/Title-Rectangle2.png", frameW, clueTitleH_);
-    bar.y = clueTitleH_ / 2;
+    auto& bar = frame.add<engine::Image>("res/ui/Title-Rectangle2.png", frameW, clueTitleH);
+    bar.y = clueTitleH / 2;
     const float titleSize = picture ? static_cast<float>(clue_->tSize().value_or(50)) : 50;
     auto& title = frame.add<engine::Text>(
         clue_->title(), engine::TextStyle{context_.nav.settings.getText(AppSettings::fontKey), titleSize, 0,
@@ -163,7 +163,7 @@ void ScenePuzzle::showQuestion() {
         showPictureClue(frame, centerY, frameW, contentH);
     else
         showTextClue(frame, centerY, frameW);
-    questionBottom_ = questionTop_ + contentH + clueTitleH_;
+    questionBottom_ = questionTop + contentH + clueTitleH;
 }
 
 void ScenePuzzle::showTextClue(engine::Group& frame, float centerY, float frameW) {

@@ -58,14 +58,9 @@ public:
     bool onKey(const engine::KeyEvent& event);
 
     bool alreadySolved() const { return alreadySolved_; }
-    bool justSolved() const { return justSolved_; }
     Keyboard* keyboard() const { return keyboard_.get(); }
-    const std::vector<ExposedLetter>& exposedLetters() const { return exposedLetters_; }
-    float questionTop() const { return questionTop_; }
     float questionBottom() const { return questionBottom_; }
-    float questionCenter() const { return (questionTop_ + questionBottom_) / 2; }
     float questionWidth() const { return questionWidth_; }
-    float clueTitleH() const { return clueTitleH_; }
     float hintHeight() const { return hintHeight_; }
     // The hint bar (none for a solved clue), the clue's own kind of picture or text (none for a
     // plain clue) and the visit's hint offers.
@@ -100,7 +95,7 @@ private:
     bool firstOpen_ = false;
     bool leaving_ = false;
     bool answerAccepted_ = false;
-    float questionTop_ = 0, questionBottom_ = 0, questionWidth_ = 0, clueTitleH_ = 0, hintHeight_ = 0;
+    float questionBottom_ = 0, questionWidth_ = 0, hintHeight_ = 0;
     engine::Ref<engine::Text> coinsText_;
     engine::Ref<engine::Text> clueText_;
     engine::Ref<engine::Image> img_;

@@ -41,7 +41,6 @@ public:
     engine::Group& addRow(float height, RowHandlers handlers = {});
 
     float scrollOffset() const { return offset_; }
-    float rowsHeight() const { return rowsHeight_; }
     float maxOffset() const;
     // Scrolls so that `offset` units of the rows lie above the list's top, within the ends.
     void scrollTo(float offset, int timeMs = 0);

@@ -35,10 +35,6 @@ std::optional<std::string> textOf(const nlohmann::json& value) {
     return value.get<std::string>();
 }
 
-}  // namespace comm
-
-namespace comm {
-
 std::optional<nlohmann::json> parseJson(std::string_view text, std::string* error) {
     try {
         bool tooDeep = false;

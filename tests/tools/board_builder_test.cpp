@@ -20,14 +20,9 @@
 
 namespace {
 
+using content_fixture::joined;
 using content_fixture::json;
 namespace fixture = content_fixture;
-
-std::string joined(const std::vector<std::string>& lines) {
-    std::string all;
-    for (const auto& line : lines) all += line + "\n";
-    return all;
-}
 
 // Common words that cross well, in several categories, two of them flag pictures.
 json smallBank() {

@@ -19,6 +19,13 @@ namespace content_fixture {
 
 using nlohmann::json;
 
+// A list of problems one a line, for a failed expectation's message.
+inline std::string joined(const std::vector<std::string>& lines) {
+    std::string all;
+    for (const auto& line : lines) all += line + "\n";
+    return all;
+}
+
 inline void writeFile(const std::filesystem::path& file, const std::string& bytes) {
     std::filesystem::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary) << bytes;

@@ -16,14 +16,9 @@
 
 namespace {
 
+using content_fixture::joined;
 using content_fixture::json;
 namespace fixture = content_fixture;
-
-std::string joined(const std::vector<std::string>& lines) {
-    std::string all;
-    for (const auto& line : lines) all += line + "\n";
-    return all;
-}
 
 bool anyContains(const std::vector<std::string>& lines, const std::string& fragment) {
     for (const auto& line : lines) {

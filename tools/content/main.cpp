@@ -1,7 +1,6 @@
 // tilwan_content: the content tool. `check` validates the shipped puzzles and pictures, `build`
 // lays the clue bank out into them. Run it through tools/content/content, which builds it first.
 #include <charconv>
-#include <cstring>
 #include <iostream>
 #include <optional>
 #include <string_view>

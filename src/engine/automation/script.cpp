@@ -158,7 +158,7 @@ std::variant<std::monostate, ScriptCommand, ScriptError> parseScriptLine(std::st
             float* targets[] = {&command.x1, &command.y1, &command.x2, &command.y2};
             for (std::size_t i = 0; i < points; ++i) {
                 auto value = number(args[i]);
-                if (!value) return bad(std::string(args[i]).insert(0, 1, '\'') + "' is not a number");
+                if (!value) return bad("'" + std::string(args[i]) + "' is not a number");
                 *targets[i] = *value;
             }
             if (syntax.kind == Kind::tap) {

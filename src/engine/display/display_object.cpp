@@ -130,50 +130,33 @@ bool DisplayObject::hasTapListeners() const {
                        [](const Listener& l) { return l.tap != nullptr; });
 }
 
-namespace {
-
-// Calls listeners present when delivery starts, skipping any removed meanwhile; the object may
-// be removed by a listener, but while the tree is locked it is only destroyed after the step.
-template <class Event, class Pick>
-bool deliver(std::vector<ListenerId> ids, const Event& event, Pick pick) {
+// Calls the listeners present when delivery starts, skipping any removed meanwhile; the object
+// may be removed by a listener, but while the tree is locked it is only destroyed after the step.
+template <class Event, class Fn>
+bool DisplayObject::deliverTo(Fn Listener::*slot, const Event& event) {
+    std::vector<ListenerId> ids;
+    for (const auto& l : listeners_)
+        if (l.*slot) ids.push_back(l.id);
+    if (ids.empty()) return false;
+    Ref<> self(this);
     for (ListenerId id : ids) {
-        auto fn = pick(id);  // a copy: the listener may remove itself
+        DisplayObject* alive = self.get();
+        if (!alive) return false;
+        Fn fn;  // a copy: the listener may remove itself
+        for (const auto& l : alive->listeners_) {
+            if (l.id == id) {
+                fn = l.*slot;
+                break;
+            }
+        }
         if (fn && fn(event)) return true;
     }
     return false;
 }
 
-}  // namespace
+bool DisplayObject::deliverTouch(const TouchEvent& event) { return deliverTo(&Listener::touch, event); }
 
-bool DisplayObject::deliverTouch(const TouchEvent& event) {
-    std::vector<ListenerId> ids;
-    for (const auto& l : listeners_)
-        if (l.touch) ids.push_back(l.id);
-    if (ids.empty()) return false;
-    Ref<> self(this);
-    return deliver(std::move(ids), event, [&](ListenerId id) -> TouchListener {
-        DisplayObject* alive = self.get();
-        if (!alive) return nullptr;
-        for (const auto& l : alive->listeners_)
-            if (l.id == id) return l.touch;
-        return nullptr;
-    });
-}
-
-bool DisplayObject::deliverTap(const TapEvent& event) {
-    std::vector<ListenerId> ids;
-    for (const auto& l : listeners_)
-        if (l.tap) ids.push_back(l.id);
-    if (ids.empty()) return false;
-    Ref<> self(this);
-    return deliver(std::move(ids), event, [&](ListenerId id) -> TapListener {
-        DisplayObject* alive = self.get();
-        if (!alive) return nullptr;
-        for (const auto& l : alive->listeners_)
-            if (l.id == id) return l.tap;
-        return nullptr;
-    });
-}
+bool DisplayObject::deliverTap(const TapEvent& event) { return deliverTo(&Listener::tap, event); }
 
 void DisplayObject::setContextTree(DisplayContext* context) {
     const bool changed = context_ != context;

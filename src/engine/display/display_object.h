@@ -119,6 +119,9 @@ private:
     };
     std::vector<Listener> listeners_;
     ListenerId nextListener_ = 1;
+
+    template <class Event, class Fn>
+    bool deliverTo(Fn Listener::*slot, const Event& event);
 };
 
 // A handle to a display object that may outlive it: get() is null once the object is removed.

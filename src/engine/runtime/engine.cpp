@@ -60,16 +60,7 @@ std::string keyName(const SDL_Keysym& key) {
 
 Engine::Engine() = default;
 
-Engine::~Engine() {
-    // Scenes and their objects go before the services they may call while going away.
-    alerts_.reset();
-    stage_.reset();
-    http_.reset();
-    audio_.reset();
-    renderer_.reset();
-    platform_.reset();
-    preloader_.reset();
-}
+Engine::~Engine() = default;
 
 std::unique_ptr<Engine> Engine::create(const EngineOptions& options, std::string& error) {
     std::unique_ptr<Engine> engine(new Engine());
@@ -271,7 +262,8 @@ void Engine::pumpEvents() {
             case SDL_KEYDOWN:
             case SDL_KEYUP:
                 if (event.key.repeat) break;
-                stage_->key({keyName(event.key.keysym), event.type == SDL_KEYDOWN ? KeyPhase::down : KeyPhase::up,
+                stage_->key({keyName(event.key.keysym),
+                             event.type == SDL_KEYDOWN ? KeyPhase::down : KeyPhase::up,
                              (event.key.keysym.mod & KMOD_SHIFT) != 0});
                 break;
             case SDL_WINDOWEVENT:

@@ -114,6 +114,8 @@ private:
     bool mouseDown_ = false;
     std::uint64_t nextFrameAt_ = 0;  // performance-counter ticks
 
+    // Members go in reverse order: the stage, its scenes and their objects go before the
+    // services they may call while going away, the renderer before the window it draws in.
     std::unique_ptr<ImagePreloader> preloader_;
     std::unique_ptr<TextLayout> text_;
     std::unique_ptr<Renderer> renderer_;
