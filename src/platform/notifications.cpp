@@ -9,7 +9,9 @@ using engine::console;
 void ConsoleNotifications::load() { console("notifications: would load the notifications module"); }
 
 void ConsoleNotifications::handleMessage(const nlohmann::json& custom) {
-    console("notifications: would handle the launch message " + custom.dump());
+    // The message comes from outside: text that is not valid UTF-8 is shown replaced, never thrown.
+    console("notifications: would handle the launch message " +
+            custom.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
 }
 
 void ConsoleNotifications::setUpPush() { console("notifications: would set up the push service"); }

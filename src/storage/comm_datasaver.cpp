@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstring>
+#include <filesystem>
 #include <stdexcept>
 
 #include "engine/base/console.h"
@@ -25,6 +26,9 @@ std::optional<std::int64_t> Key::parse(std::string_view text) {
 }
 
 namespace {
+
+// Damaged copies kept aside per store; past that the newest replaces the last.
+constexpr int maxBadCopies = 20;
 
 bool isPlainFileName(const std::string& name) {
     return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
@@ -70,12 +74,16 @@ DataSaver::DataSaver(std::filesystem::path folder, std::string fileName, bool en
             problem = "cannot be read (" + read.error + ")";
             break;
     }
-    // Kept aside rather than overwritten by the next save, so the content can still be recovered.
-    const auto aside = file.string() + ".bad";
+    // Kept aside rather than overwritten by the next save, so the content can still be recovered;
+    // a file set aside earlier is kept too (NAME.bad, then NAME.bad.2, NAME.bad.3...).
+    std::string asideName = fileName_ + ".bad";
+    for (int n = 2; std::filesystem::exists(folder_ / asideName) && n <= maxBadCopies; ++n)
+        asideName = fileName_ + ".bad." + std::to_string(n);
+    const auto aside = (folder_ / asideName).string();
     if (ops_->rename(file.c_str(), aside.c_str()) == 0) {
-        engine::console(fileName_ + ": " + problem + ", kept as " + fileName_ + ".bad, starting empty");
+        engine::console(fileName_ + ": " + problem + ", kept as " + asideName + ", starting empty");
     } else {
-        engine::console(fileName_ + ": " + problem + ", and it could not be kept as " + fileName_ + ".bad (" +
+        engine::console(fileName_ + ": " + problem + ", and it could not be kept as " + asideName + " (" +
                         std::strerror(errno) + "), starting empty");
     }
 }

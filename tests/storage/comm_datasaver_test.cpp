@@ -200,6 +200,20 @@ TEST(DataSaver, OpeningRemovesStaleTemporariesOfThatStoreOnly) {
               (std::vector<std::string>{"EventRecorder.tmp-9-zzzzzzzz", "settings", "settings.bad"}));
 }
 
+TEST(DataSaver, ADamagedFileNeverReplacesOneKeptAsideEarlier) {
+    testing_support::TempDir dir;
+    engine::ConsoleCapture console;
+    writeRaw(dir / "settings.bad", "first damage");
+    writeRaw(dir / "settings.bad.2", "second damage");
+    writeRaw(dir / "settings", "third damage");
+    comm::DataSaver store(dir.path(), "settings");
+    EXPECT_TRUE(store.data().empty());
+    EXPECT_TRUE(console.contains("kept as settings.bad.3, starting empty"));
+    EXPECT_EQ(contentOf(dir / "settings.bad"), "first damage");
+    EXPECT_EQ(contentOf(dir / "settings.bad.2"), "second damage");
+    EXPECT_EQ(contentOf(dir / "settings.bad.3"), "third damage");
+}
+
 TEST(DataSaver, AFailedStepOfTheWriteLeavesTheOldFileWhole) {
     struct Case {
         Step step;
