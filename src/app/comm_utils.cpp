@@ -37,4 +37,9 @@ double overShoot(double t, double d, double b, double c) {
     return b + c * (14.9975 * u3 * u2 - 35.8925 * u2 * u2 + 24.595 * u3 - 2.7 * u2);
 }
 
+double scaleRatio(float contentWidth) {
+    const double share = contentWidth / 800.0;
+    return share >= 0.9 ? 1.0 : 0.25 + 0.75 * share;
+}
+
 }  // namespace comm::utils

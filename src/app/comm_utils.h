@@ -18,4 +18,8 @@ double inOutCubicOvershoot(double t, double d, double b, double c);
 // Starts slightly backwards, rises past the end and comes back to it exactly at the end.
 double overShoot(double t, double d, double b, double c);
 
+// Screens shrink their content on narrow devices: 1 from 90% of the design width (800) up,
+// else 0.25 + 0.75 × width / 800.
+double scaleRatio(float contentWidth);
+
 }  // namespace comm::utils

@@ -1,6 +1,7 @@
 #include "dialogs/popup.h"
 
 #include "app/colors.h"
+#include "app/comm_utils.h"
 #include "dialogs/image_button.h"
 #include "engine/anim/transitions.h"
 #include "engine/display/group.h"
@@ -22,14 +23,9 @@ const ButtonImages defaultNegativeImages{"res/ui/dialog_answer_left.png",
 
 }  // namespace
 
-double scaleRatio(float contentWidth) {
-    const double share = contentWidth / 800.0;
-    return share >= 0.9 ? 1.0 : 0.25 + 0.75 * share;
-}
-
 DialogSizes dialogSizes(float contentWidth, std::optional<float> newHeight) {
     DialogSizes sizes;
-    sizes.scale = scaleRatio(contentWidth);
+    sizes.scale = comm::utils::scaleRatio(contentWidth);
     sizes.width = 618 * sizes.scale;
     sizes.sideMargin = 90 * sizes.scale;
     sizes.height = newHeight.value_or(436);

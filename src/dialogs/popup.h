@@ -50,9 +50,6 @@ struct PopupOptions {
     std::optional<float> newHeight{};  // content units, not scaled
 };
 
-// Dialogs shrink on narrow screens: 1 from 90% of the design width up, else 0.25 + 0.75 × W / 800.
-double scaleRatio(float contentWidth);
-
 struct DialogSizes {
     double scale = 1;
     double width = 0;

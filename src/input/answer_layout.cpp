@@ -5,11 +5,6 @@
 
 #include "model/string_utils.h"
 
-float scaleRatio(float contentWidth) {
-    const float widthRatio = contentWidth / 800;
-    return widthRatio >= 0.9f ? 1.0f : 0.25f + 0.75f * widthRatio;
-}
-
 AnswerEntryLayout layoutAnswerEntry(float contentWidth, float contentHeight, float questionBottom,
                                     float safeAreaBottom, int letterCount, float scale) {
     AnswerEntryLayout layout;

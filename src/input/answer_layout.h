@@ -1,14 +1,10 @@
-// Where the puzzle screen puts the answer places and the keys, how much narrow screens shrink,
-// and which letters the keys carry.
+// Where the puzzle screen puts the answer places and the keys, and which letters the keys carry.
 #pragma once
 
 #include <random>
 #include <string>
 #include <string_view>
 #include <vector>
-
-// 1 on screens at least 720 units wide; narrower ones shrink towards 0.25.
-float scaleRatio(float contentWidth);
 
 struct AnswerEntryLayout {
     float holderCenterX = 0;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "app/comm_device.h"
+#include "app/comm_utils.h"
 #include "config/app_configuration.h"
 #include "engine/anim/easing.h"
 #include "engine/base/console.h"
@@ -41,7 +42,7 @@ CrosswordTile* SceneBoard::tileAt(Cell cell) const {
 
 void SceneBoard::create(const engine::SceneParams& params) {
     AppSettings& settings = context_.nav.settings;
-    scaleRatio_ = ::scaleRatio(stage().contentWidth());
+    scaleRatio_ = static_cast<float>(comm::utils::scaleRatio(stage().contentWidth()));
     if (auto level = params.getInt("levelNum")) {
         currentLevelNum_ = *level;
         settings.set(AppSettings::sceneCurrentLevelKey, currentLevelNum_);

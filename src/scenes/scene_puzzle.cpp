@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/comm_device.h"
+#include "app/comm_utils.h"
 #include "app/img_utils.h"
 #include "app/sounds.h"
 #include "config/app_configuration.h"
@@ -61,7 +62,7 @@ ScenePuzzle::~ScenePuzzle() {
 }
 
 void ScenePuzzle::create(const engine::SceneParams& params) {
-    scaleRatio_ = ::scaleRatio(stage().contentWidth());
+    scaleRatio_ = static_cast<float>(comm::utils::scaleRatio(stage().contentWidth()));
     clue_ = params.getObject<Clue>("clue");
     crossword_ = params.getObject<Crossword>("crossword");
     currentLevelNum_ = params.getInt("levelNum").value_or(1);

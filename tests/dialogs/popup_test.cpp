@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/comm_utils.h"
 #include "dialogs/image_button.h"
 #include "engine/display/rect.h"
 #include "scenes/nav_world.h"
@@ -10,6 +11,7 @@ namespace dialogs {
 namespace {
 
 using nav_testing::NavWorld;
+using comm::utils::scaleRatio;
 
 TEST(PopupSizesTest, NarrowScreensShrinkTheDialogButNotItsHeight) {
     struct Case {

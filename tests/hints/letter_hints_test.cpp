@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/comm_utils.h"
 #include "hints/hint_offers.h"
 #include "hints_world.h"
 #include "input/answer_layout.h"
@@ -11,6 +12,7 @@
 namespace {
 
 using hints_world::World;
+using comm::utils::scaleRatio;
 
 // The crossing board's across clue "كتاب" on a puzzle screen: its keys (answer letters then the
 // extra letters, unshuffled so a test knows where each one is) and the visit's offers.

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/comm_utils.h"
 #include "app/colors.h"
 #include "app/sounds.h"
 #include "engine/scene/stage.h"
@@ -20,6 +21,7 @@
 namespace {
 
 using engine::TouchInput;
+using comm::utils::scaleRatio;
 using engine::TouchPhase;
 
 // The answer entry of a puzzle screen 800 wide: the holder for `answer` and the keys carrying

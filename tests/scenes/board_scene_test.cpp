@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/comm_utils.h"
 #include "input/answer_layout.h"
 #include "scenes/play_world.h"
 #include "scenes/scene_board.h"
@@ -8,6 +9,7 @@ namespace play {
 namespace {
 
 using engine::TouchPhase;
+using comm::utils::scaleRatio;
 using play_testing::PlayWorld;
 
 class BoardTest : public ::testing::Test {
