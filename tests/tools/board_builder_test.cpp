@@ -89,7 +89,7 @@ TEST(BoardBuilder, BuildsBoardsThatPassTheChecker) {
             EXPECT_EQ(stringUtils::charCount(clue.a) + stringUtils::charCount(clue.e), kKeyboardSize)
                 << clue.a;
             if (clue.q == "flg/eg.png") {
-                EXPECT_EQ(clue.t, "أًعلام ودُول");
+                EXPECT_EQ(clue.t, "أعلام ودول");
             }
         }
     }

@@ -4,6 +4,8 @@
 
 #include <fstream>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "content/clue_rules.h"
 #include "model/string_utils.h"
@@ -76,6 +78,39 @@ bool ArabicDictionary::spellsAnswer(std::string_view answer) const {
         start = end + 1;
     }
     return true;
+}
+
+std::optional<std::string> ArabicDictionary::dictionaryForm(std::string_view answer) const {
+    if (spellsAnswer(answer)) return std::nullopt;
+    // Each letter and the written forms a colloquial spelling drops: the hamza seats, and at a
+    // word's end the taa marbuta and the alif maqsura.
+    static const std::vector<std::pair<std::string, std::vector<std::string>>> kForms{
+        {"ي", {"ئ"}}, {"و", {"ؤ"}}, {"ا", {"أ", "إ", "آ"}}, {"ء", {"ئ", "ؤ"}}};
+    static const std::vector<std::pair<std::string, std::string>> kEndings{{"ه", "ة"}, {"ي", "ى"}};
+    const auto letters = stringUtils::strToArr(answer);
+    const auto spelt = [&](std::size_t at, const std::string& letter) -> std::optional<std::string> {
+        auto changed = letters;
+        changed[at] = letter;
+        std::string text;
+        for (const std::string& part : changed) text += part;
+        if (spellsAnswer(text)) return text;
+        return std::nullopt;
+    };
+    for (std::size_t i = 0; i < letters.size(); ++i) {
+        const bool wordEnd = i + 1 == letters.size() || letters[i + 1] == " ";
+        for (const auto& [letter, forms] : kForms) {
+            if (letters[i] != letter) continue;
+            for (const std::string& form : forms) {
+                if (auto text = spelt(i, form)) return text;
+            }
+        }
+        for (const auto& [letter, form] : kEndings) {
+            if (wordEnd && letters[i] == letter) {
+                if (auto text = spelt(i, form)) return text;
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace content

@@ -61,19 +61,19 @@ function planClues() {
   const names = countryNames();
   const clues = [];
 
-  for (const { code, level } of FLAGS) {
+  for (const { code, score } of FLAGS) {
     const file = `flg/${code.toLowerCase()}.png`;
     const source = require.resolve(`flag-icons/flags/4x3/${code.toLowerCase()}.svg`);
     clues.push({
       kind: 'flag',
-      entry: { cat: 'flag', kind: 'flag', q: file, a: names.arabic(code), level },
+      entry: { cat: 'flag', kind: 'flag', q: file, a: names.arabic(code), score },
       jobs: [{ file, width: PICTURE_W, height: PICTURE_H, svg: () => readFileSync(source, 'utf8') }],
     });
   }
 
-  for (const { code, level, zoom = 2, also = [], reach } of MAPS) {
+  for (const { code, score, zoom = 2, also = [], reach } of MAPS) {
     const file = `map/${code.toLowerCase()}.png`;
-    const entry = { cat: 'map', kind: 'map', q: file, a: names.arabic(code), level };
+    const entry = { cat: 'map', kind: 'map', q: file, a: names.arabic(code), score };
     if (zoom !== 2) entry.p = zoom;
     const width = 800 * zoom;
     const height = 600 * zoom;
@@ -90,7 +90,7 @@ function planClues() {
   for (const d of DRAWINGS) {
     const folder = KIND_FOLDER[d.kind];
     const file = `${folder}/${d.name}.png`;
-    const entry = { cat: d.cat || KIND_CAT[d.kind], kind: d.kind, q: file, a: d.a, level: d.level };
+    const entry = { cat: d.cat || KIND_CAT[d.kind], kind: d.kind, q: file, a: d.a, score: d.score };
     const colour = pastelFor(d.name);
     const jobs = [];
     if (d.kind === 'shadow') {
@@ -116,12 +116,12 @@ function planClues() {
     });
   }
 
-  for (const { a, op, b, level } of EQUATIONS) {
+  for (const { a, op, b, score } of EQUATIONS) {
     const result = solve(a, op, b);
     const stem = `equ/${a}_${OP_NAMES[op]}_${b}`;
     clues.push({
       kind: 'equation',
-      entry: { cat: 'equ', kind: 'equation', q: `${stem}.png`, q2: `${stem}_done.png`, a: numberWord(result), level },
+      entry: { cat: 'equ', kind: 'equation', q: `${stem}.png`, q2: `${stem}_done.png`, a: numberWord(result), score },
       jobs: [
         { file: `${stem}.png`, width: PICTURE_W, height: PICTURE_H, svg: () => equationSvg(a, op, b) },
         { file: `${stem}_done.png`, width: PICTURE_W, height: PICTURE_H, svg: () => equationSvg(a, op, b, true) },
