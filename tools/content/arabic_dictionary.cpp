@@ -82,13 +82,8 @@ bool ArabicDictionary::spellsAnswer(std::string_view answer) const {
 
 std::optional<std::string> ArabicDictionary::dictionaryForm(std::string_view answer) const {
     if (spellsAnswer(answer)) return std::nullopt;
-    // Each letter and the written forms a colloquial spelling drops: the hamza seats, and at a
-    // word's end the taa marbuta and the alif maqsura.
-    static const std::vector<std::pair<std::string, std::vector<std::string>>> kForms{
-        {"ي", {"ئ"}}, {"و", {"ؤ"}}, {"ا", {"أ", "إ", "آ"}}, {"ء", {"ئ", "ؤ"}}};
-    static const std::vector<std::pair<std::string, std::string>> kEndings{{"ه", "ة"}, {"ي", "ى"}};
     const auto letters = stringUtils::strToArr(answer);
-    const auto spelt = [&](std::size_t at, const std::string& letter) -> std::optional<std::string> {
+    const auto spelt = [&](std::size_t at, const char* letter) -> std::optional<std::string> {
         auto changed = letters;
         changed[at] = letter;
         std::string text;
@@ -96,18 +91,19 @@ std::optional<std::string> ArabicDictionary::dictionaryForm(std::string_view ans
         if (spellsAnswer(text)) return text;
         return std::nullopt;
     };
+    // The forms colloquial writing drops: the hamza after a long alif (قطايف → قطائف), the hamza
+    // of a word's first alif (the article's alif takes none), the taa marbuta and the alif
+    // maqsura at a word's end.
     for (std::size_t i = 0; i < letters.size(); ++i) {
+        const bool wordStart = i == 0 || letters[i - 1] == " ";
         const bool wordEnd = i + 1 == letters.size() || letters[i + 1] == " ";
-        for (const auto& [letter, forms] : kForms) {
-            if (letters[i] != letter) continue;
-            for (const std::string& form : forms) {
-                if (auto text = spelt(i, form)) return text;
-            }
-        }
-        for (const auto& [letter, form] : kEndings) {
-            if (wordEnd && letters[i] == letter) {
-                if (auto text = spelt(i, form)) return text;
-            }
+        std::vector<const char*> forms;
+        if (letters[i] == "ي" && i > 0 && letters[i - 1] == "ا") forms = {"ئ"};
+        if (letters[i] == "ا" && wordStart && !(i + 1 < letters.size() && letters[i + 1] == "ل")) forms = {"أ", "إ"};
+        if (letters[i] == "ه" && wordEnd) forms = {"ة"};
+        if (letters[i] == "ي" && wordEnd) forms = {"ى"};
+        for (const char* form : forms) {
+            if (auto text = spelt(i, form)) return text;
         }
     }
     return std::nullopt;

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "content/board_search.h"
+#include "content/clue_rules.h"
 #include "content/database_check.h"
 #include "content/decoys.h"
 #include "content/editorial_rules.h"
@@ -65,8 +66,9 @@ public:
             words_.push_back({entry.clue.a, stringUtils::strToArr(stringUtils::removeBlanks(entry.clue.a))});
             EntryForms forms;
             forms.answer = answerForms(entry.clue.a);
-            if (!isPictureKind(entry.kind)) forms.question = contentStems(entry.clue.q);
-            const auto topics = topicsOf({0, &entry.clue, &entry.facts, entry.where}, countries);
+            // A quoted text cannot be reworded: only our own questions are held to naming no answer.
+            if (!isPictureKind(entry.kind) && !isCompletion(entry.cat)) forms.question = contentStems(entry.clue.q);
+            const auto topics = topicsOf({0, &entry.clue, &entry.facts, entry.where, entry.cat}, countries);
             forms.topics.assign(topics.begin(), topics.end());
             forms_.push_back(std::move(forms));
         }
@@ -447,18 +449,20 @@ private:
             for (std::size_t k = 0; k < board.record.clues.size(); ++k) {
                 ClueRecord& clue = board.record.clues[k];
                 if (board.kept) {
-                    // Keys that let a right player type another accepted spelling are the one
-                    // thing of a kept clue's keyboard that changes.
+                    // A kept keyboard changes only when it lets a right player type another
+                    // accepted spelling, or when the clue is new in its place (no decoys yet).
                     const BankEntry* kept = board.entries[k];
-                    if (!kept || alternativeOnKeys(clue, kept->facts.alternatives).empty()) continue;
+                    const bool fresh = extraLettersProblem(clue.a, clue.e, true).has_value();
+                    if (!kept || (!fresh && alternativeOnKeys(clue, kept->facts.alternatives).empty())) continue;
                     const auto off = lettersOffTheKeys(clue.a, kept->facts.alternatives);
                     std::string handPicked;
                     for (const std::string& letter : stringUtils::strToArr(clue.e)) {
                         if (!off.contains(letter)) handPicked += letter;
                     }
                     clue.e = picker.pick(clue.a, handPicked, off, decoyRandom_).extra;
-                    result_.keptChanges.push_back(board.record.puzzleId + " \"" + clue.a +
-                                                  "\": decoys that spelt another accepted spelling replaced");
+                    result_.keptChanges.push_back(board.record.puzzleId + " \"" + clue.a + "\": decoys " +
+                                                  (fresh ? "drawn for the clue new in this place"
+                                                         : "that spelt another accepted spelling replaced"));
                     continue;
                 }
                 const BankEntry& entry = *board.entries[k];

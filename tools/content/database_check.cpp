@@ -145,7 +145,7 @@ std::vector<std::string> checkDatabase(const nlohmann::json& document, const Che
                 for (const std::string& problem : alternativeOnKeys(clue, known->alternatives))
                     problems.push_back(name + ": " + problem);
             }
-            placed.push_back({static_cast<int>(b + 1), &clue, known, name});
+            placed.push_back({static_cast<int>(b + 1), &clue, known, name, categoryOf(clue.t)});
             if (clue.t.empty()) {
                 problems.push_back(name + ": field \"t\" is empty");
             } else if (!isCategoryTitle(clue.t) && !options.ownTitles.contains(clue.t)) {

@@ -241,8 +241,9 @@ std::vector<std::string> crossClueProblems(std::span<const PlacedClue> clues, st
     }
     for (std::size_t i = 0; i < clues.size(); ++i) {
         for (std::size_t j = 0; j < clues.size(); ++j) {
+            // A quoted text (a verse, a proverb) cannot be reworded, so only our own questions count.
             if (i == j || packOf(clues[i].board) != packOf(clues[j].board) ||
-                isPictureKind(kindOf(*clues[j].clue))) {
+                isPictureKind(kindOf(*clues[j].clue)) || isCompletion(clues[j].cat)) {
                 continue;
             }
             if (const auto word = namesHeadWord(contentStems(spaced(clues[j].clue->q)), forms[i]))

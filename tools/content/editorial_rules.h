@@ -46,6 +46,7 @@ struct PlacedClue {
     const ClueRecord* clue;
     const ClueFacts* facts;  // none for a clue the bank no longer holds
     std::string name;        // for messages
+    std::string cat;         // its category's short name, empty for a title of its own
 };
 
 inline constexpr int kBoardsPerPack = 9;

@@ -21,7 +21,7 @@ export const FLAGS = [
   ['CA', 2], ['AR', 5], ['JM', 5], ['CO', 5],
   ['DE', 2], ['FR', 2], ['ES', 2], ['CH', 2], ['NL', 5], ['DK', 5], ['RU', 5], ['PL', 5],
   ['BE', 5], ['AT', 5], ['AL', 8], ['HR', 8], ['GR', 5], ['IE', 5],
-  ['ZA', 5], ['KE', 5], ['GH', 5], ['SN', 5], ['ET', 5], ['TZ', 8], ['RW', 8],
+  ['KE', 5], ['GH', 5], ['SN', 5], ['ET', 5], ['TZ', 8], ['RW', 8],
 ].map(([code, score]) => ({ code, score }));
 
 // Maps: countries with a shape players know and borders nobody in the region disputes.
@@ -94,7 +94,6 @@ export const DRAWINGS = [
   { kind: 'camera', name: 'alarm_clock', emoji: '⏰', set: 'noto', a: 'منبه', score: 2 },
   { kind: 'camera', name: 'penguin', emoji: '🐧', set: 'noto', a: 'بطريق', score: 2 },
   { kind: 'camera', name: 'owl', emoji: '🦉', set: 'noto', a: 'بومة', score: 2 },
-  { kind: 'camera', name: 'bee', emoji: '🐝', set: 'noto', a: 'نحلة', score: 2 },
   { kind: 'camera', name: 'pineapple', emoji: '🍍', set: 'noto', a: 'أناناس', score: 2 },
   { kind: 'camera', name: 'strawberry', emoji: '🍓', set: 'noto', a: 'فراولة', score: 2 },
   { kind: 'camera', name: 'pizza', emoji: '🍕', set: 'noto', a: 'بيتزا', score: 2 },
@@ -148,7 +147,6 @@ export const DRAWINGS = [
   { kind: 'picture', name: 'rhinoceros', emoji: '🦏', set: 'noto', a: 'وحيد القرن', score: 5, cat: 'glint' },
   { kind: 'picture', name: 'banana', emoji: '🍌', set: 'noto', a: 'موزة', score: 2, cat: 'thg' },
   { kind: 'picture', name: 'eggplant', emoji: '🍆', set: 'noto', a: 'باذنجان', score: 2, cat: 'thg' },
-  { kind: 'picture', name: 'carrot', emoji: '🥕', set: 'noto', a: 'جزرة', score: 2, cat: 'thg' },
   { kind: 'picture', name: 'onion', emoji: '🧅', set: 'noto', a: 'بصلة', score: 2, cat: 'thg' },
   { kind: 'picture', name: 'olive', emoji: '🫒', set: 'noto', a: 'زيتون', score: 2, cat: 'thg' },
   { kind: 'picture', name: 'honey', emoji: '🍯', set: 'noto', a: 'عسل', score: 2, cat: 'thg' },
@@ -156,7 +154,6 @@ export const DRAWINGS = [
   { kind: 'picture', name: 'glasses', emoji: '👓', set: 'noto', a: 'نظارة', score: 2, cat: 'thg' },
   { kind: 'picture', name: 'dress', emoji: '👗', set: 'noto', a: 'فستان', score: 2, cat: 'thg' },
   { kind: 'picture', name: 'ruler', emoji: '📏', set: 'noto', a: 'مسطرة', score: 2, cat: 'thg' },
-  { kind: 'picture', name: 'crown', emoji: '👑', set: 'noto', a: 'تاج', score: 2, cat: 'thg' },
   { kind: 'picture', name: 'magnet', emoji: '🧲', set: 'noto', a: 'مغناطيس', score: 2, cat: 'thg' },
   { kind: 'picture', name: 'hammer', emoji: '🔨', set: 'noto', a: 'مطرقة', score: 2, cat: 'thg' },
   { kind: 'picture', name: 'ladder', emoji: '🪜', set: 'noto', a: 'سلم', score: 2, cat: 'thg' },
