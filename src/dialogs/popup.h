@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/display/display_object.h"
-#include "engine/input/input_events.h"
+#include "engine/display/touch_events.h"
 #include "engine/scene/scene.h"
 #include "ui/sounds.h"
 
