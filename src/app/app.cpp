@@ -69,7 +69,8 @@ void App::startUp() {
     device.calcSafeArea(display);
     random.seed(static_cast<std::mt19937::result_type>(std::time(nullptr)));
     platform.crashLog->configure();
-    notBuiltYet("the ad-network identifiers");
+    networksIds = loadNetworksIds(options.networksIdsFile.value_or(engine.folders().resources / networksIdsFile),
+                                  device.platform());
     if (configuration.getBool(configuration.fbAnalyInit)) platform.analytics->start();
     // The event recorder, the sound table, the hint coins and the clock are members, built
     // before this body runs; the ad modules load here.

@@ -2,6 +2,7 @@
 // reference; then the handlers of app events (launch, resume, suspend) and of the back key.
 #pragma once
 
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <random>
@@ -12,6 +13,7 @@
 #include "config/app_configuration.h"
 #include "config/comm_datetime_utils.h"
 #include "config/comm_firebase_config.h"
+#include "config/config_networks_ids.h"
 #include "config/network_clock.h"
 #include "engine/base/event_bus.h"
 #include "engine/display/display_object.h"
@@ -44,6 +46,8 @@ struct AppOptions {
     DeviceProfile device;
     std::optional<std::string> configUrl;
     std::optional<std::string> clockUrl;
+    // The ad networks' account identifiers; the file shipped in the resources when not given.
+    std::optional<std::filesystem::path> networksIdsFile;
     // What the platform launched the app with: a `notification` record when a notification
     // opened it.
     nlohmann::json launchArguments = nlohmann::json::object();
@@ -62,6 +66,8 @@ public:
     Device device;
     DisplayConfig display;
     platform::Services platform;
+    // Read at start-up, before the ad modules load; the ad code takes its identifiers from here.
+    ConfigNetworksIds networksIds;
     std::mt19937 random;
     // The game's modules, in the order start-up needs them. Each reads its own store when it is
     // built, so a fresh App on the same documents folder is a restart.
