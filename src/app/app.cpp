@@ -61,6 +61,7 @@ void App::notBuiltYet(std::string_view step) const {
 void App::startUp() {
     engine::Stage& stage = engine.stage();
 
+    levelStars.rebuildIfLost(levelMapper, crosswordDB);
     // The display reads the configuration, so the remote sources are set up first.
     remoteConfSetup(remoteConfig);
     display = sizeDisplay(device, configuration.getBool(configuration.useMetric));

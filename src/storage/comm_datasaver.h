@@ -64,6 +64,9 @@ public:
     const std::string& fileName() const { return fileName_; }
     bool encrypted() const { return encrypted_; }
     std::filesystem::path path() const { return folder_ / fileName_; }
+    // Whether the file was there at open but could not be used (set aside, or empty): what the
+    // store held is lost, and owners that can derive it from other stores rebuild it.
+    bool damagedAtOpen() const { return damagedAtOpen_; }
 
     // The value under `key`, or `defaultValue` when the key is absent. A stored false or 0 is
     // answered as such.
@@ -87,6 +90,7 @@ private:
     std::filesystem::path folder_;
     std::string fileName_;
     bool encrypted_;
+    bool damagedAtOpen_ = false;
     std::unique_ptr<FileOps> ops_;
     nlohmann::json data_ = nlohmann::json::object();
 };
