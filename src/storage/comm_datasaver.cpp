@@ -105,7 +105,11 @@ void DataSaver::set(const Key& key, nlohmann::json value, bool deferSave) {
     if (!deferSave) save();
 }
 
-bool DataSaver::save() { return ioUtils::writeFileAtomically(path(), encodeJson(data_), *ops_, fileName_); }
+bool DataSaver::save() {
+    unsaved_ = !ioUtils::writeFileAtomically(path(), encodeJson(data_), *ops_, fileName_);
+    if (listener_) listener_(*this, !unsaved_);
+    return !unsaved_;
+}
 
 std::vector<Key> DataSaver::keys() const {
     std::vector<Key> keys;
