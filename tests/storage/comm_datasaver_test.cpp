@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -223,16 +224,22 @@ TEST(DataSaver, AnEmptyFileStartsEmptyWithOneLineAndAMissingOneSilently) {
     EXPECT_FALSE(std::filesystem::exists(dir / "missing")) << "the file is created by the first write";
 }
 
-TEST(DataSaver, OpeningRemovesStaleTemporariesOfThatStoreOnly) {
+TEST(DataSaver, OpeningRemovesStaleTemporariesOfThatStoreOnlyAndOnlyOnesWhoseWriterIsGone) {
     testing_support::TempDir dir;
+    // Past the largest process id Linux hands out: that writer is certainly gone.
+    const std::string gone = "settings.tmp-4999999-abcdefgh";
+    const std::string live = "settings.tmp-" + std::to_string(::getppid()) + "-abcdefgh";
     writeRaw(dir / "settings", R"({"coins": 4})");
-    writeRaw(dir / "settings.tmp-123-abcdefgh", R"({"coins": 5)");
-    writeRaw(dir / "EventRecorder.tmp-9-zzzzzzzz", "{}");
+    writeRaw(dir / gone, R"({"coins": 5)");
+    writeRaw(dir / "settings.tmp-junk", "{}");
+    writeRaw(dir / live, R"({"coins": 6})");
+    writeRaw(dir / "EventRecorder.tmp-4999999-zzzzzzzz", "{}");
     writeRaw(dir / "settings.bad", "old damage");
     comm::DataSaver store(dir.path(), "settings");
     EXPECT_EQ(store.get("coins"), json(4));
-    EXPECT_EQ(folderEntries(dir.path()),
-              (std::vector<std::string>{"EventRecorder.tmp-9-zzzzzzzz", "settings", "settings.bad"}));
+    std::vector<std::string> expected{"EventRecorder.tmp-4999999-zzzzzzzz", "settings", "settings.bad", live};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(folderEntries(dir.path()), expected);
 }
 
 TEST(DataSaver, ADamagedFileNeverReplacesOneKeptAsideEarlier) {
