@@ -4,12 +4,12 @@
 #include <ctime>
 
 #include "app/lifecycle_rules.h"
+#include "app/play_scene_registry.h"
+#include "app/scene_registry.h"
 #include "engine/base/console.h"
 #include "engine/display/group.h"
 #include "engine/display/image.h"
 #include "engine/runtime/engine.h"
-#include "scenes/play_scene_registry.h"
-#include "scenes/scene_registry.h"
 #include "ui/img_utils.h"
 
 namespace comm {
