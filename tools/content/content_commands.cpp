@@ -39,13 +39,6 @@ std::vector<std::string> spellingProblems(const ClueBank& bank, const ArabicDict
     return problems;
 }
 
-CheckOptions checkOptions(const ClueBank& bank, const ContentPaths& paths) {
-    CheckOptions options{paths.pictures, readOwnTitles(paths.bank), {}, bankCountries(bank)};
-    for (const BankEntry& entry : bank.entries)
-        options.facts.emplace(stringUtils::removeBlanks(entry.clue.a), entry.facts);
-    return options;
-}
-
 std::optional<ArabicDictionary> readDictionary(const ContentPaths& paths, std::ostream& out) {
     auto dictionary = ArabicDictionary::readHunspell(paths.dictionary);
     if (!dictionary) {
@@ -56,6 +49,13 @@ std::optional<ArabicDictionary> readDictionary(const ContentPaths& paths, std::o
 }
 
 }  // namespace
+
+CheckOptions checkOptions(const ClueBank& bank, const ContentPaths& paths) {
+    CheckOptions options{paths.pictures, readOwnTitles(paths.bank), {}, bankCountries(bank)};
+    for (const BankEntry& entry : bank.entries)
+        options.facts.emplace(stringUtils::removeBlanks(entry.clue.a), entry.facts);
+    return options;
+}
 
 ContentPaths pathsUnder(const std::filesystem::path& root) {
     ContentPaths paths;

@@ -141,10 +141,10 @@ std::vector<std::string> checkDatabase(const nlohmann::json& document, const Che
                 problems.push_back(name + ": " + problem);
             const auto facts = options.facts.find(stringUtils::removeBlanks(clue.a));
             const ClueFacts* known = facts == options.facts.end() ? nullptr : &facts->second;
-            if (known) {
-                for (const std::string& problem : alternativeOnKeys(clue, known->alternatives))
-                    problems.push_back(name + ": " + problem);
-            }
+            const auto alternatives = known ? std::span<const std::string>(known->alternatives)
+                                            : std::span<const std::string>();
+            for (const std::string& problem : alternativeOnKeys(clue, alternatives))
+                problems.push_back(name + ": " + problem);
             placed.push_back({static_cast<int>(b + 1), &clue, known, name, categoryOf(clue.t)});
             if (clue.t.empty()) {
                 problems.push_back(name + ": field \"t\" is empty");
