@@ -272,7 +272,10 @@ ClueBank readClueBank(const std::filesystem::path& folder, const std::filesystem
 std::vector<std::string> bankCountries(const ClueBank& bank) {
     std::vector<std::string> countries;
     for (const BankEntry& entry : bank.entries) {
-        if (entry.kind == ClueKind::flag || entry.kind == ClueKind::map) countries.push_back(entry.clue.a);
+        const bool ownTopic = std::find(entry.facts.topics.begin(), entry.facts.topics.end(), entry.clue.a) !=
+                              entry.facts.topics.end();
+        if (entry.kind == ClueKind::flag || entry.kind == ClueKind::map || (entry.cat == "geo" && ownTopic))
+            countries.push_back(entry.clue.a);
     }
     return countries;
 }

@@ -44,7 +44,8 @@ inline constexpr int kHardFrom = 7;
 // Reads every *.json file of `folder`; picture entries are checked against the files of `pictures`.
 ClueBank readClueBank(const std::filesystem::path& folder, const std::filesystem::path& pictures);
 
-// The answers of the bank's flags and maps: the countries a clue may be about.
+// The countries a clue may be about: the answers of the bank's flags and maps, and of the
+// geography entries whose topic is their own answer (a country asked in words).
 std::vector<std::string> bankCountries(const ClueBank& bank);
 
 // The titles bank entries give themselves (their `t`), for the checker; empty without a bank.

@@ -9,19 +9,22 @@ export const NAME_FIXES = {
   TZ: 'تنزانيا',
 };
 
-// Flags. Left out on purpose: near-identical pairs (Chad and Romania, Indonesia and Monaco,
+// Flags. Left out on purpose (the build refuses the first two): flags that lose a part in grey,
+// as the game first shows them (Morocco's star, the bands of the Emirates, Kenya, Ghana,
+// Ethiopia and Nepal), flags that look like another in grey (the Netherlands and Austria),
+// near-identical pairs (Chad and Romania, Indonesia and Monaco,
 // China and Vietnam, Turkey and Tunisia, Senegal and Cameroon), territories flying another
 // country's flag, flags whose emblem writes the country's name, flags changed recently, and
 // countries shown as maps below (no country is asked twice).
 export const FLAGS = [
-  ['EG', 2], ['SA', 2], ['MA', 2], ['JO', 2], ['AE', 2], ['BH', 5], ['LB', 2], ['SD', 2],
+  ['EG', 2], ['SA', 2], ['JO', 2], ['BH', 5], ['LB', 2], ['SD', 2],
   ['SO', 5], ['DJ', 5], ['KM', 8],
-  ['TR', 2], ['JP', 2], ['CN', 2], ['IN', 2], ['PK', 2], ['BD', 5], ['NP', 5], ['MY', 5],
+  ['TR', 2], ['JP', 2], ['CN', 2], ['IN', 2], ['PK', 2], ['BD', 5], ['MY', 5],
   ['SG', 5],
   ['CA', 2], ['AR', 5], ['JM', 5], ['CO', 5],
-  ['DE', 2], ['FR', 2], ['ES', 2], ['CH', 2], ['NL', 5], ['DK', 5], ['RU', 5], ['PL', 5],
+  ['DE', 2], ['FR', 2], ['ES', 2], ['CH', 2], ['DK', 5], ['RU', 5], ['PL', 5],
   ['BE', 5], ['AT', 5], ['AL', 8], ['HR', 8], ['GR', 5], ['IE', 5],
-  ['KE', 5], ['GH', 5], ['SN', 5], ['ET', 5], ['TZ', 8], ['RW', 8],
+  ['SN', 5], ['TZ', 8], ['RW', 8],
 ].map(([code, score]) => ({ code, score }));
 
 // Maps: countries with a shape players know and borders nobody in the region disputes.

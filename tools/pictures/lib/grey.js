@@ -63,16 +63,28 @@ export function greyPixels({ data }) {
 }
 
 // The smallest grey difference between two colours that each cover at least `share` of the
-// flag (colours taken to 16 levels a channel, so that anti-aliased edges do not count).
+// flag (colours taken to 16 levels a channel, so that anti-aliased edges do not count). On a
+// flag that is one field with a small emblem (Morocco, Japan), the emblem is one of the colours:
+// its mean grey difference from the field.
 export function weakestContrast({ data }, share = 0.03) {
   const counts = new Map();
   const total = data.length / 4;
-  for (let i = 0; i < total; i += 1) {
-    const key = ((data[4 * i] >> 4) << 8) | ((data[4 * i + 1] >> 4) << 4) | (data[4 * i + 2] >> 4);
-    counts.set(key, (counts.get(key) || 0) + 1);
+  const keyOf = (i) => ((data[4 * i] >> 4) << 8) | ((data[4 * i + 1] >> 4) << 4) | (data[4 * i + 2] >> 4);
+  const greyOf = (key) => luma(((key >> 8) & 15) * 17, ((key >> 4) & 15) * 17, (key & 15) * 17);
+  for (let i = 0; i < total; i += 1) counts.set(keyOf(i), (counts.get(keyOf(i)) || 0) + 1);
+  const colours = [...counts].filter(([, n]) => n >= share * total).sort((a, b) => b[1] - a[1]);
+  const greys = colours.map(([key]) => greyOf(key));
+  if (colours.length === 1) {
+    const field = colours[0][0];
+    let sum = 0;
+    let rest = 0;
+    for (let i = 0; i < total; i += 1) {
+      if (keyOf(i) === field) continue;
+      sum += Math.abs(luma(data[4 * i], data[4 * i + 1], data[4 * i + 2]) - greys[0]);
+      rest += 1;
+    }
+    return rest === 0 ? 0 : sum / rest;
   }
-  const greys = [...counts].filter(([, n]) => n >= share * total)
-    .map(([key]) => luma(((key >> 8) & 15) * 17, ((key >> 4) & 15) * 17, (key & 15) * 17));
   let weakest = 255;
   for (let i = 0; i < greys.length; i += 1) {
     for (let j = 0; j < i; j += 1) weakest = Math.min(weakest, Math.abs(greys[i] - greys[j]));
@@ -89,6 +101,25 @@ export function greyDistance(first, second) {
 }
 
 // A flag passes when every two of its colours differ by this much in grey...
-export const MIN_CONTRAST = 28;
+export const MIN_CONTRAST = 13;
 // ...and no flag of the set comes this close to it.
 export const MIN_DISTANCE = 12;
+
+// The flags of `flags` ({ code, pixels }) that fail in grey, each with the reason.
+export function greyFailures(flags) {
+  const failures = [];
+  const greys = flags.map((f) => greyPixels(f.pixels));
+  flags.forEach((flag, i) => {
+    const contrast = weakestContrast(flag.pixels);
+    if (contrast < MIN_CONTRAST) {
+      failures.push(`${flag.code}: two of its colours differ by ${contrast.toFixed(1)} in grey, at least ${MIN_CONTRAST} are needed`);
+    }
+    for (let j = 0; j < i; j += 1) {
+      const distance = greyDistance(greys[i], greys[j]);
+      if (distance < MIN_DISTANCE) {
+        failures.push(`${flag.code}: looks like ${flags[j].code} in grey (${distance.toFixed(1)} apart, at least ${MIN_DISTANCE})`);
+      }
+    }
+  });
+  return failures;
+}

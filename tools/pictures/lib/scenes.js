@@ -46,6 +46,15 @@ export function shadowSvg(icon) {
   return open(PICTURE_W, PICTURE_H) + place(icon, PICTURE_H * 0.92, PICTURE_W / 2, PICTURE_H / 2) + '</svg>';
 }
 
+// A square flag (Switzerland) square in the middle of the frame, not stretched to 4 : 3.
+export function squareFlagSvg(flagSvg) {
+  const side = Math.round(PICTURE_H * 0.9);
+  const data = Buffer.from(flagSvg).toString('base64');
+  return open(PICTURE_W, PICTURE_H) + `<rect width="${PICTURE_W}" height="${PICTURE_H}" fill="#eef1f4"/>`
+    + `<image x="${(PICTURE_W - side) / 2}" y="${(PICTURE_H - side) / 2}" width="${side}" height="${side}" `
+    + `href="data:image/svg+xml;base64,${data}"/></svg>`;
+}
+
 // A close crop: the drawing `zoom` times its plain size, with the point (fx, fy) of its view
 // box (fractions from its top left) in the middle of the picture.
 export function zoomSvg(icon, colour, zoom, fx, fy) {
