@@ -60,7 +60,7 @@ App::~App() {
 }
 
 void App::notBuiltYet(std::string_view step) const {
-    engine::console("startup: " + std::string(step) + ": not built yet, skipped");
+    engine::debug("startup: " + std::string(step) + ": not built yet, skipped");
 }
 
 void App::tellSavingFailed() {
@@ -163,7 +163,7 @@ void App::loginStep() {
 }
 
 void App::onLoggedIn() {
-    engine::console("just logged in, submitAchievements");
+    engine::debug("just logged in, submitAchievements");
     // FIXME: submit the total stars to the leaderboard config leaderBoardId, then
     // starsAchieve.updateStars(total) and Aches.submit(), once those modules exist.
     notBuiltYet("the leaderboard and achievements");
