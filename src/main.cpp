@@ -38,6 +38,8 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    engine::setVerbose(line.verbose);
+
     // A bad script stops the run before anything starts.
     std::unique_ptr<engine::ScriptSource> script;
     if (line.script) {

@@ -11,6 +11,7 @@
 #include "engine/display/group.h"
 #include "engine/display/image.h"
 #include "engine/runtime/engine.h"
+#include "model/ui_texts.h"
 #include "ui/img_utils.h"
 
 namespace comm {
@@ -59,13 +60,13 @@ App::~App() {
 }
 
 void App::notBuiltYet(std::string_view step) const {
-    engine::console("startup: " + std::string(step) + ": not built yet, skipped");
+    engine::debug("startup: " + std::string(step) + ": not built yet, skipped");
 }
 
 void App::tellSavingFailed() {
     engine::console("storage: progress cannot be saved; the player is told, and it is kept in memory and written "
                     "at the next change, at suspend or at quit");
-    dialogs::Toast(engine.stage()).show(saveFailedText, dialogs::ToastOptions{.duration = 3000});
+    dialogs::Toast(engine.stage()).show(uiTexts::saveFailed, dialogs::ToastOptions{.duration = 3000});
 }
 
 void App::startUp() {
@@ -162,7 +163,7 @@ void App::loginStep() {
 }
 
 void App::onLoggedIn() {
-    engine::console("just logged in, submitAchievements");
+    engine::debug("just logged in, submitAchievements");
     // FIXME: submit the total stars to the leaderboard config leaderBoardId, then
     // starsAchieve.updateStars(total) and Aches.submit(), once those modules exist.
     notBuiltYet("the leaderboard and achievements");

@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
-#include "content/clue_kind.h"
+#include "model/clue_kind.h"
 #include "model/pack_info.h"
 
 namespace content {
@@ -45,11 +45,11 @@ std::string decimal(double value) {
 
 std::string kindsText(const std::map<ClueKind, int>& kinds) {
     std::string text;
-    for (const ClueKind kind : kAllKinds) {
+    for (const ClueKind kind : allClueKinds) {
         const auto found = kinds.find(kind);
         if (found == kinds.end()) continue;
         if (!text.empty()) text += ", ";
-        text += kindName(kind);
+        text += clueKindName(kind);
         if (found->second > 1) text += ' ' + std::to_string(found->second);
     }
     return text;
@@ -132,7 +132,7 @@ std::string buildReport(const BuildResult& result, const ClueBank& bank, const B
     // how many clues of each band and each kind the pack has.
     std::vector<std::string> header{"pack",  "boards", "clues", "mean score", "curve", "easy",
                                     "medium", "hard",  "kinds", "fill"};
-    for (const ClueKind kind : kAllKinds) header.emplace_back(kindName(kind));
+    for (const ClueKind kind : allClueKinds) header.emplace_back(clueKindName(kind));
     text += "\n## Curve and kinds per pack\n\nScores: easy 1–3, medium 4–6, hard 7–10; \"kinds\" counts the "
             "kinds of clue the pack has.\n\n" +
             tableRow(header) + tableRule(header.size());
@@ -146,7 +146,7 @@ std::string buildReport(const BuildResult& result, const ClueBank& bank, const B
         for (int level = pack.startLevel; level <= pack.endLevel; ++level) {
             const BuiltBoard& board = boards[static_cast<std::size_t>(level - 1)];
             for (std::size_t k = 0; k < board.record.clues.size(); ++k) {
-                ++kinds[kindOf(board.record.clues[k])];
+                ++kinds[clueKind(board.record.clues[k])];
                 ++packClues;
                 if (const BankEntry* entry = board.entries[k]) {
                     scores += entry->score;
@@ -164,7 +164,7 @@ std::string buildReport(const BuildResult& result, const ClueBank& bank, const B
                                      bar,                       std::to_string(bands[0]),
                                      std::to_string(bands[1]),  std::to_string(bands[2]),
                                      std::to_string(kinds.size()), percent(packFill / pack.numOfLevels)};
-        for (const ClueKind kind : kAllKinds) row.push_back(std::to_string(kinds[kind]));
+        for (const ClueKind kind : allClueKinds) row.push_back(std::to_string(kinds[kind]));
         text += tableRow(row);
     }
 
@@ -175,7 +175,7 @@ std::string buildReport(const BuildResult& result, const ClueBank& bank, const B
         std::map<ClueKind, int> kinds;
         std::map<std::string, int> cats;
         for (std::size_t k = 0; k < board.record.clues.size(); ++k) {
-            ++kinds[kindOf(board.record.clues[k])];
+            ++kinds[clueKind(board.record.clues[k])];
             ++cats[board.entries[k] ? board.entries[k]->cat : "(not in the bank)"];
         }
         std::string catText;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <map>
 
-#include "content/clue_kind.h"
+#include "model/clue_kind.h"
 #include "content/clue_rules.h"
 #include "content/word_stems.h"
 #include "model/copy_rules.h"
@@ -164,7 +164,7 @@ bool isCompletion(std::string_view cat) {
 
 std::vector<std::string> clueTextProblems(const ClueRecord& clue, std::string_view cat) {
     std::vector<std::string> problems;
-    const bool picture = isPictureKind(kindOf(clue));
+    const bool picture = isPictureKind(clueKind(clue));
     if (!picture) {
         if (const auto word = givenAway(spaced(clue.q), clue.a, !isCompletion(cat)))
             problems.push_back("field \"q\" gives the answer away (" + inQuotes(*word) + ")");
@@ -194,7 +194,7 @@ std::set<std::string, std::less<>> topicsOf(const PlacedClue& placed, std::span<
     if (placed.facts) {
         for (const std::string& topic : placed.facts->topics) topics.insert(foldLetters(topic));
     }
-    const bool picture = isPictureKind(kindOf(*placed.clue));
+    const bool picture = isPictureKind(clueKind(*placed.clue));
     const auto questionStems = picture ? std::vector<std::string>{} : contentStems(spaced(placed.clue->q));
     const std::string answer = foldLetters(placed.clue->a);
     for (const std::string& country : countries) {
@@ -243,7 +243,7 @@ std::vector<std::string> crossClueProblems(std::span<const PlacedClue> clues, st
         for (std::size_t j = 0; j < clues.size(); ++j) {
             // A quoted text (a verse, a proverb) cannot be reworded, so only our own questions count.
             if (i == j || packOf(clues[i].board) != packOf(clues[j].board) ||
-                isPictureKind(kindOf(*clues[j].clue)) || isCompletion(clues[j].cat)) {
+                isPictureKind(clueKind(*clues[j].clue)) || isCompletion(clues[j].cat)) {
                 continue;
             }
             if (const auto word = namesHeadWord(contentStems(spaced(clues[j].clue->q)), forms[i]))
