@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <ctime>
 
-#include "app/img_utils.h"
 #include "app/lifecycle_rules.h"
 #include "engine/base/console.h"
 #include "engine/display/group.h"
@@ -11,6 +10,7 @@
 #include "engine/runtime/engine.h"
 #include "scenes/play_scene_registry.h"
 #include "scenes/scene_registry.h"
+#include "ui/img_utils.h"
 
 namespace comm {
 namespace {

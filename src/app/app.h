@@ -2,37 +2,36 @@
 // reference; then the handlers of app events (launch, resume, suspend) and of the back key.
 #pragma once
 
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <random>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
-#include "app/comm_device.h"
-#include "app/device_profiles.h"
-#include "app/display_sizing.h"
-#include "app/sounds.h"
 #include "config/app_configuration.h"
 #include "config/comm_datetime_utils.h"
-#include "engine/base/event_bus.h"
 #include "config/comm_firebase_config.h"
 #include "config/network_clock.h"
+#include "engine/base/event_bus.h"
+#include "engine/display/display_object.h"
+#include "engine/input/input_events.h"
+#include "engine/time/timers.h"
 #include "model/clue_hints_state.h"
 #include "model/coins_manager.h"
 #include "model/crossword_db.h"
 #include "model/level_mapper.h"
 #include "model/level_progress.h"
 #include "model/level_stars.h"
+#include "platform/services.h"
 #include "storage/app_settings.h"
 #include "storage/comm_datasavers.h"
 #include "storage/comm_event_recorder.h"
 #include "storage/session_params.h"
-#include "engine/display/display_object.h"
-#include "engine/input/input_events.h"
-#include "engine/time/timers.h"
-#include "platform/services.h"
+#include "ui/comm_device.h"
+#include "ui/device_profiles.h"
+#include "ui/display_sizing.h"
+#include "ui/sounds.h"
 
 namespace engine {
 class Engine;
