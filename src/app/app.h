@@ -2,6 +2,8 @@
 // reference; then the handlers of app events (launch, resume, suspend) and of the back key.
 #pragma once
 
+#include <filesystem>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <random>
@@ -13,9 +15,13 @@
 #include "config/comm_datetime_utils.h"
 #include "config/comm_firebase_config.h"
 #include "config/network_clock.h"
+#include "dialogs/comm_follow.h"
+#include "dialogs/toast.h"
+#include "engine/base/device_clock.h"
 #include "engine/base/event_bus.h"
 #include "engine/display/display_object.h"
 #include "engine/input/input_events.h"
+#include "engine/scene/scope.h"
 #include "engine/time/timers.h"
 #include "model/clue_hints_state.h"
 #include "model/coins_manager.h"
@@ -24,6 +30,8 @@
 #include "model/level_progress.h"
 #include "model/level_stars.h"
 #include "platform/services.h"
+#include "scenes/game_context.h"
+#include "scenes/how_to_play.h"
 #include "storage/app_settings.h"
 #include "storage/comm_datasavers.h"
 #include "storage/comm_event_recorder.h"
@@ -47,6 +55,10 @@ struct AppOptions {
     // What the platform launched the app with: a `notification` record when a notification
     // opened it.
     nlohmann::json launchArguments = nlohmann::json::object();
+    // The device's wall clock and up-time; the system's when none is given.
+    std::shared_ptr<const engine::DeviceClock> clock;
+    // The puzzle database; the shipped one when none is given.
+    std::optional<std::filesystem::path> database;
 };
 
 class App {
@@ -59,6 +71,9 @@ public:
 
     engine::Engine& engine;
     const AppOptions options;
+    // Owns the App's own deferred work and what must outlive any screen; closed first as the
+    // App goes, so none of it runs on a module that is going.
+    engine::Scope scope;
     Device device;
     DisplayConfig display;
     platform::Services platform;
@@ -80,8 +95,14 @@ public:
     LevelMapper levelMapper;
     LevelStars levelStars;
     LevelProgress levelProgress;
+    dialogs::Toast toast;
+    dialogs::CommFollow follow;
+    play::HowToPlay howToPlay;
+    // What every screen is made with.
+    GameContext context;
 
-    // Every key event; only the back key, pressed, is consumed.
+    // Every key event: letters go to the puzzle screen while it shows; otherwise only the back
+    // key, pressed, is consumed.
     bool onKeyEvent(const engine::KeyEvent& event);
     void onAppEvent(const engine::AppEvent& event);
 
@@ -97,7 +118,6 @@ public:
 private:
     void startUp();
     void placeBackground();
-    void registerScenes();
     void loginStep();
     void onLoggedIn();
     void onReward();
@@ -105,6 +125,8 @@ private:
     void dailyOpenCheck();
     void dailyOpenRule(LocalDateTime now);
     void notBuiltYet(std::string_view step) const;
+
+    const engine::DeviceClock& clock() const { return *options.clock; }
 
     engine::Ref<engine::Image> background_;
     engine::TimerId loginTimer_;

@@ -1,7 +1,6 @@
 #include "config/comm_firebase_config.h"
 
 #include <cmath>
-#include <ctime>
 
 #include "engine/base/console.h"
 #include "storage/json_values.h"
@@ -32,9 +31,7 @@ std::string FirebaseConfig::chooseUrl(const std::string& commandLineUrl, const A
 }
 
 FirebaseConfig::FirebaseConfig(DataSavers& stores, engine::net::Http* http, std::string url, DeviceClock now)
-    : store_(stores.open(std::string(storeName))), http_(http), url_(std::move(url)), now_(std::move(now)) {
-    if (!now_) now_ = [] { return static_cast<std::int64_t>(std::time(nullptr)); };
-}
+    : store_(stores.open(std::string(storeName))), http_(http), url_(std::move(url)), now_(std::move(now)) {}
 
 void FirebaseConfig::init() {
     if (!online()) {

@@ -6,7 +6,7 @@
 #include "hints/picture_kind.h"
 
 namespace engine {
-class Stage;
+class Scope;
 }
 class Clue;
 class ClueHintsState;
@@ -14,7 +14,7 @@ class ClueHintsState;
 class FlagPicture final : public PictureKind {
 public:
     // A flag coloured on an earlier visit shows grey for a moment, then regains its colours.
-    FlagPicture(engine::Stage& stage, const Clue& clue, ClueHintsState& hintsState, engine::Image& flag);
+    FlagPicture(engine::Scope& scope, const Clue& clue, ClueHintsState& hintsState, engine::Image& flag);
 
     const char* hintName() const override { return hintNames::color; }
     bool canUncover() const override;
@@ -24,7 +24,7 @@ public:
 private:
     void colour(int delayMs);
 
-    engine::Stage& stage_;
+    engine::Scope& scope_;
     const Clue& clue_;
     ClueHintsState& hintsState_;
     engine::Ref<engine::Image> flag_;

@@ -6,7 +6,7 @@
 #include "hints/picture_kind.h"
 
 namespace engine {
-class Stage;
+class Scope;
 }
 class Clue;
 class ClueHintsState;
@@ -19,7 +19,7 @@ public:
     static constexpr int revealSteps = 9;
     static constexpr int revealStepMs = 100;
 
-    ShadowPicture(engine::Stage& stage, const Clue& clue, ClueHintsState& hintsState, engine::Image& picture);
+    ShadowPicture(engine::Scope& scope, const Clue& clue, ClueHintsState& hintsState, engine::Image& picture);
 
     const char* hintName() const override { return hintNames::light; }
     bool canUncover() const override { return true; }
@@ -30,7 +30,7 @@ public:
     double level() const { return level_; }
 
 private:
-    engine::Stage& stage_;
+    engine::Scope& scope_;
     const Clue& clue_;
     ClueHintsState& hintsState_;
     engine::Ref<engine::Image> picture_;

@@ -10,7 +10,7 @@
 #include "hints/picture_kind.h"
 
 namespace engine {
-class Stage;
+class Scope;
 }
 class Clue;
 class ClueHintsState;
@@ -24,7 +24,7 @@ public:
     static std::vector<std::string> parts(const std::string& question);
 
     // Shows the first part and the parts told on earlier visits.
-    SplitText(engine::Stage& stage, const Clue& clue, ClueHintsState& hintsState, engine::Text& clueText);
+    SplitText(engine::Scope& scope, const Clue& clue, ClueHintsState& hintsState, engine::Text& clueText);
 
     const char* hintName() const override { return hintNames::tellMore; }
     bool canUncover() const override;
@@ -36,7 +36,7 @@ public:
 private:
     void show();
 
-    engine::Stage& stage_;
+    engine::Scope& scope_;
     const Clue& clue_;
     ClueHintsState& hintsState_;
     engine::Ref<engine::Text> text_;

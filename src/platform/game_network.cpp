@@ -1,19 +1,32 @@
 #include "platform/game_network.h"
 
-#include <string>
-
 #include "engine/base/console.h"
 
 namespace platform {
 
-void ConsoleGameNetwork::setRefreshOnResume(bool refresh) {
-    engine::console(std::string("game network: would ") + (refresh ? "" : "not ") +
-                    "sign in again on resume");
-}
+using engine::console;
 
 void ConsoleGameNetwork::login(bool startedByUser) {
-    engine::console(std::string("game network: would sign in") +
-                    (startedByUser ? " for the player" : " automatically"));
+    console(std::string("game network: would sign in") + (startedByUser ? " for the player" : " automatically"));
+}
+
+void ConsoleGameNetwork::setRefreshOnResume(bool refresh) {
+    console(std::string("game network: would ") + (refresh ? "" : "not ") + "sign in again on resume");
+}
+
+void ConsoleGameNetwork::showLeaderboards(const std::string& leaderboardId) {
+    console("game network: would show the leaderboard " + leaderboardId);
+}
+
+void ConsoleGameNetwork::showAchievements() { console("game network: would show the achievements"); }
+
+void ConsoleGameNetwork::setHighScore(const std::string& leaderboardId, int score) {
+    console("game network: would submit the score " + std::to_string(score) + " to " + leaderboardId);
+}
+
+void ConsoleGameNetwork::loadLocalPlayerScore(const std::string& leaderboardId,
+                                              std::function<void(std::optional<int>, int)>) {
+    console("game network: would ask " + leaderboardId + " for the player's rank");
 }
 
 }  // namespace platform

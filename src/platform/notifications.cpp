@@ -20,4 +20,11 @@ void ConsoleNotifications::setUp(const std::string& reason) {
     console("notifications: would set up the notifications for \"" + reason + "\"");
 }
 
+void ConsoleNotifications::cancelLocal() { console("notifications: would cancel the pending local notifications"); }
+
+void ConsoleNotifications::scheduleLocal(const LocalNotification& notification) {
+    console("notifications: would schedule a local notification in " + std::to_string(notification.afterSeconds) +
+            " s: " + notification.text);
+}
+
 }  // namespace platform

@@ -14,8 +14,8 @@
 #include "model/crossword_db.h"
 #include "model/level_progress.h"
 #include "model/level_stars.h"
-#include "platform/crash_log.h"
-#include "scenes/navigation_services.h"
+#include "engine/scene/scope.h"
+#include "platform/services.h"
 #include "scenes/scene_header.h"
 #include "storage/app_settings.h"
 #include "storage/comm_event_recorder.h"
@@ -63,6 +63,15 @@ StarsShown starsShown(int stars, bool isLevelJustLeft, int gains) {
     shown.filled = std::min(stars, shown.firstNew - 1);
     return shown;
 }
+
+SceneLevels::SceneLevels(GameContext& context)
+    : context_(context),
+      analytics_(*context.platform.analytics),
+      crashLog_(*context.platform.crashLog),
+      gameNetwork_(*context.platform.gameNetwork),
+      fullScreenAds_(*context.platform.fullScreenAds),
+      banners_(*context.platform.banners),
+      rating_(*context.platform.rating) {}
 
 void SceneLevels::create(const engine::SceneParams& params) {
     engine::Stage& stage = this->stage();
@@ -143,7 +152,7 @@ void SceneLevels::addTile(int level, const LevelGrid& grid, int index) {
             grown.y = y;
             grown.alpha = 0;
             grown.xScale = grown.yScale = 0.2f;
-            stage().transitions().to(grown, {.alpha = 1,
+            scope().to(grown, {.alpha = 1,
                                              .xScale = 1,
                                              .yScale = 1,
                                              .time = 1000,
@@ -163,7 +172,7 @@ void SceneLevels::addTile(int level, const LevelGrid& grid, int index) {
 }
 
 void SceneLevels::openLevel(int level) {
-    context_.services.showFullScreenWithSpan(
+    fullScreenAds_.showWithSpan(
         "enterance", static_cast<int>(context_.configuration.getInt(AppConfiguration::adsFsSpanSec)));
     engine::SceneParams params;
     params.set("levelNum", level);
@@ -176,19 +185,19 @@ void SceneLevels::updateStars() {
 
 void SceneLevels::willShow() {
     scenes().nav.returnTo = "scene_packs";
-    if (context_.configuration.getBool(AppConfiguration::preloadBanner)) context_.services.loadBanner();
-    context_.services.showBanner();
+    if (context_.configuration.getBool(AppConfiguration::preloadBanner)) banners_.load();
+    banners_.show();
 }
 
 void SceneLevels::didShow() {
     AppSettings& settings = context_.settings;
-    context_.crashLog.log("scene_levels did show");
-    context_.services.showScene("scene_levels");
+    crashLog_.log("scene_levels did show");
+    analytics_.showScene("scene_levels");
 
     const int maxSolved = static_cast<int>(settings.getInt(AppSettings::maxSolvedLevelKey));
     if (maxSolved % 5 == 0 && settings.getInt(AppSettings::appRatingAskedOn) < maxSolved) {
         settings.set(AppSettings::appRatingAskedOn, maxSolved);
-        context_.services.ratingMomentHappened();
+        rating_.ratingMomentHappened();
     }
 
     if (!settings.getBool(AppSettings::popHintsForStars) && settings.getInt(AppSettings::Ach_3Stars) > 0) {
@@ -208,19 +217,21 @@ void SceneLevels::signInInvitation(int maxSolved) {
         context_.eventRecorder.hasOccured("gcWasRefused") ||
         maxSolved < context_.configuration.getInt(AppConfiguration::gcAutoLoginLevel) - 1)
         return;
-    NavigationServices& services = context_.services;
-    if (context_.device.isiOS) services.setRefreshOnResume(true);
+    platform::GameNetwork& network = gameNetwork_;
+    if (context_.device.isiOS) network.setRefreshOnResume(true);
     // Once signed in there is nothing to invite to; the test runs again on the next visit.
-    if (services.isConnected()) return;
+    if (network.isConnected()) return;
     if (context_.device.isAndroid)
         context_.toast.show("إضغط مواقف لتفتح ميزات جديدة في اللعبة",
                             dialogs::ToastOptions{.duration = 1200});
     settings.set(AppSettings::popedShouldLogin, true);
-    stage().timers().performWithDelay(500, [&services] { services.login(true); });
+    // The invitation is spent from here on, so the sign-in comes even when the player has left
+    // the levels by then.
+    context_.appScope.performWithDelay(500, [&network] { network.login(true); });
 }
 
 void SceneLevels::didHide() {
-    context_.services.hideScene("scene_levels");
+    analytics_.hideScene("scene_levels");
     scenes().removeHidden();
 }
 

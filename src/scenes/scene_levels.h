@@ -7,9 +7,18 @@
 
 #include "engine/display/display_object.h"
 #include "engine/scene/scene.h"
-#include "scenes/nav_context.h"
+#include "scenes/game_context.h"
 
 struct PackInfo;
+
+namespace platform {
+class Analytics;
+class Banners;
+class CrashLog;
+class FullScreenAds;
+class GameNetwork;
+class RatingPrompt;
+}  // namespace platform
 
 namespace nav {
 
@@ -45,7 +54,7 @@ StarsShown starsShown(int stars, bool isLevelJustLeft, int gains);
 
 class SceneLevels final : public engine::Scene {
 public:
-    explicit SceneLevels(NavContext& context) : context_(context) {}
+    explicit SceneLevels(GameContext& context);
 
     void create(const engine::SceneParams& params) override;
     void willShow() override;
@@ -60,7 +69,13 @@ private:
     void openLevel(int level);
     void signInInvitation(int maxSolved);
 
-    NavContext& context_;
+    GameContext& context_;
+    platform::Analytics& analytics_;
+    platform::CrashLog& crashLog_;
+    platform::GameNetwork& gameNetwork_;
+    platform::FullScreenAds& fullScreenAds_;
+    platform::Banners& banners_;
+    platform::RatingPrompt& rating_;
     const PackInfo* pack_ = nullptr;
     std::optional<int> animatedLevel_;
     int gains_ = 0;

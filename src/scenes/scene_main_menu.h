@@ -4,11 +4,22 @@
 #pragma once
 
 #include "engine/scene/scene.h"
-#include "scenes/nav_context.h"
+#include "scenes/game_context.h"
 
 namespace dialogs {
 class ImageButton;
 }
+namespace platform {
+class Achievements;
+class Analytics;
+class Banners;
+class CrashLog;
+class FullScreenAds;
+class GameNetwork;
+class News;
+class Share;
+class StoreLinks;
+}  // namespace platform
 
 namespace nav {
 
@@ -29,7 +40,7 @@ struct MosaicGrid {
 
 class SceneMainMenu final : public engine::Scene {
 public:
-    explicit SceneMainMenu(NavContext& context) : context_(context) {}
+    explicit SceneMainMenu(GameContext& context);
 
     void create(const engine::SceneParams& params) override;
     void willShow() override;
@@ -43,7 +54,16 @@ private:
     void share();
     void addPromotion();
 
-    NavContext& context_;
+    GameContext& context_;
+    platform::Analytics& analytics_;
+    platform::CrashLog& crashLog_;
+    platform::GameNetwork& gameNetwork_;
+    platform::Achievements& achievements_;
+    platform::FullScreenAds& fullScreenAds_;
+    platform::Banners& banners_;
+    platform::News& news_;
+    platform::Share& share_;
+    platform::StoreLinks& storeLinks_;
     bool leaderboardLogin_ = false;
     bool achievementsLogin_ = false;
 };

@@ -6,10 +6,21 @@
 
 #include "engine/display/display_object.h"
 #include "engine/scene/scene.h"
-#include "scenes/nav_context.h"
+#include "scenes/game_context.h"
 #include "scenes/scroll_view.h"
 
 struct PackInfo;
+
+namespace platform {
+class Achievements;
+class Analytics;
+class Banners;
+class CrashLog;
+class FullScreenAds;
+class HouseAds;
+class News;
+class StoreLinks;
+}  // namespace platform
 
 namespace nav {
 
@@ -31,7 +42,7 @@ int starsCardTier(int totalStars);
 
 class ScenePacks final : public engine::Scene {
 public:
-    explicit ScenePacks(NavContext& context) : context_(context) {}
+    explicit ScenePacks(GameContext& context);
 
     void create(const engine::SceneParams& params) override;
     void willShow() override;
@@ -47,7 +58,15 @@ private:
     void packTapped(const PackInfo& pack, bool open);
     void addHouseAdRow();
 
-    NavContext& context_;
+    GameContext& context_;
+    platform::Analytics& analytics_;
+    platform::CrashLog& crashLog_;
+    platform::Achievements& achievements_;
+    platform::FullScreenAds& fullScreenAds_;
+    platform::Banners& banners_;
+    platform::News& news_;
+    platform::HouseAds& houseAds_;
+    platform::StoreLinks& storeLinks_;
     engine::Ref<ScrollView> list_;
     engine::Ref<SceneHeader> header_;
     float rowHeight_ = 0;

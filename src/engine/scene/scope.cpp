@@ -75,6 +75,8 @@ TransitionId Scope::animate(ValueTween tween, Ref<> owner) {
 
 void Scope::cancel(TransitionId id) { stage_.transitions().cancel(id); }
 
+void Scope::cancelAll(const DisplayObject& object) { stage_.transitions().cancelAll(object); }
+
 EventBus& Scope::events() { return stage_.events(); }
 
 void Scope::addTouchListener(TouchListener listener) {

@@ -50,6 +50,8 @@ public:
     TransitionId from(DisplayObject& object, Tween tween);
     TransitionId animate(ValueTween tween, Ref<> owner = {});
     void cancel(TransitionId id);
+    // Every transition of the object, whichever scope started it.
+    void cancelAll(const DisplayObject& object);
 
     // Kept until the scope closes.
     template <class E>

@@ -1,0 +1,9 @@
+#include "platform/rating_prompt.h"
+
+#include "engine/base/console.h"
+
+namespace platform {
+
+void ConsoleRatingPrompt::ratingMomentHappened() { engine::console("rating: would consider asking for a rating"); }
+
+}  // namespace platform
