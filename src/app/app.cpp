@@ -3,12 +3,12 @@
 #include <cstdint>
 
 #include "app/lifecycle_rules.h"
+#include "app/scene_registry.h"
 #include "engine/base/console.h"
 #include "engine/display/group.h"
 #include "engine/display/image.h"
 #include "engine/runtime/engine.h"
 #include "scenes/scene_puzzle.h"
-#include "scenes/scene_registry.h"
 #include "ui/img_utils.h"
 
 namespace comm {
@@ -88,7 +88,8 @@ void App::startUp() {
     device.calcSafeArea(display);
     random.seed(static_cast<std::mt19937::result_type>(clock().unixSeconds()));
     platform.crashLog->configure();
-    notBuiltYet("the ad-network identifiers");
+    networksIds = loadNetworksIds(options.networksIdsFile.value_or(engine.folders().resources / networksIdsFile),
+                                  device.platform());
     if (configuration.getBool(configuration.fbAnalyInit)) platform.analytics->start();
     // The event recorder, the sound table, the hint coins and the clock are members, built
     // before this body runs; the ad modules load here.

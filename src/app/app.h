@@ -14,6 +14,7 @@
 #include "config/app_configuration.h"
 #include "config/comm_datetime_utils.h"
 #include "config/comm_firebase_config.h"
+#include "config/config_networks_ids.h"
 #include "config/network_clock.h"
 #include "dialogs/comm_follow.h"
 #include "dialogs/toast.h"
@@ -52,6 +53,8 @@ struct AppOptions {
     DeviceProfile device;
     std::optional<std::string> configUrl;
     std::optional<std::string> clockUrl;
+    // The ad networks' account identifiers; the file shipped in the resources when not given.
+    std::optional<std::filesystem::path> networksIdsFile;
     // What the platform launched the app with: a `notification` record when a notification
     // opened it.
     nlohmann::json launchArguments = nlohmann::json::object();
@@ -77,6 +80,8 @@ public:
     Device device;
     DisplayConfig display;
     platform::Services platform;
+    // Read at start-up, before the ad modules load; the ad code takes its identifiers from here.
+    ConfigNetworksIds networksIds;
     std::mt19937 random;
     // The game's modules, in the order start-up needs them. Each reads its own store when it is
     // built, so a fresh App on the same documents folder is a restart.

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/scene_registry.h"
 #include "config/app_configuration.h"
 #include "config/comm_datetime_utils.h"
 #include "config/network_clock.h"
@@ -28,7 +29,6 @@
 #include "platform/crash_log.h"
 #include "scenes/nav_context.h"
 #include "scenes/navigation_services.h"
-#include "scenes/scene_registry.h"
 #include "storage/app_settings.h"
 #include "storage/comm_datasavers.h"
 #include "storage/comm_event_recorder.h"

@@ -1,4 +1,4 @@
-#include "scenes/scene_registry.h"
+#include "app/scene_registry.h"
 
 #include "dialogs/popup.h"
 #include "engine/scene/scene_manager.h"
