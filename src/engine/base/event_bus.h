@@ -66,6 +66,8 @@ public:
     // events raised by these deliveries wait for the next call.
     void deliverPending();
     bool hasPending() const;
+    // Listeners subscribed now, of every event type.
+    std::size_t listenerCount() const;
 
 private:
     using Slot = std::function<void(const void*)>;
