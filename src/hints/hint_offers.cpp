@@ -5,6 +5,7 @@
 #include "engine/scene/scope.h"
 #include "engine/system/url_opener.h"
 #include "model/coins_manager.h"
+#include "model/ui_texts.h"
 #include "platform/achievements.h"
 #include "platform/ads.h"
 #include "platform/analytics.h"
@@ -13,14 +14,12 @@
 
 namespace {
 
-constexpr const char* freeHelpTitle = "مساعدة مجانية";
-
 dialogs::PopupOptions yesNo(std::string title, std::string text, std::function<void(bool yes)> answered) {
     dialogs::PopupOptions options;
     options.title = std::move(title);
     options.text = std::move(text);
-    options.positiveText = "نعم";
-    options.negativeText = "لا";
+    options.positiveText = uiTexts::yes;
+    options.negativeText = uiTexts::no;
     options.onComplete = [answered = std::move(answered)](const std::string& button,
                                                           const engine::TouchEvent&) {
         answered(button == "positive");
@@ -68,7 +67,7 @@ void HintOffers::offerHint(Hint& hint) {
 // object.
 void HintOffers::offerShare() {
     HintModules modules = m_;
-    m_.showPopup(yesNo(freeHelpTitle, "هل تريد الحصول على 3 مساعدات مقابل نشر اللعبة", [modules](bool yes) {
+    m_.showPopup(yesNo(uiTexts::freeHelpTitle, uiTexts::shareOffer, [modules](bool yes) {
         addTo(modules.settings, AppSettings::shareSuggested);
         if (yes) modules.showGetHints("share");
     }));
@@ -76,9 +75,8 @@ void HintOffers::offerShare() {
 
 void HintOffers::offerFollow(const std::string& link) {
     const std::string network = m_.follow.getMyNetworkName().value_or(" ");
-    const std::string text = "هل تريد متابعة صفحتنا على " + network + " والحصول على ٣ مساعدات ؟";
     HintModules modules = m_;
-    m_.showPopup(yesNo(freeHelpTitle, text, [modules, link](bool yes) {
+    m_.showPopup(yesNo(uiTexts::freeHelpTitle, uiTexts::followOffer(network), [modules, link](bool yes) {
         AppSettings& settings = modules.settings;
         addTo(settings, AppSettings::followSuggested);
         if (!yes) return;
@@ -96,7 +94,7 @@ void HintOffers::offerFollow(const std::string& link) {
 
 void HintOffers::offerVideo(const Hint& hint) {
     platform::RewardedVideo& video = m_.video;
-    m_.showPopup(yesNo(hint.name(), "هل تريد " + hint.name() + " مقابل مشاهدة فيديو قصير؟", [&video](bool yes) {
+    m_.showPopup(yesNo(hint.name(), uiTexts::videoOffer(hint.name()), [&video](bool yes) {
         if (yes) video.show();
     }));
 }
@@ -105,9 +103,9 @@ void HintOffers::onHintCompleted(const Hint& hint) {
     m_.coinsManager.update(-hint.cost());
     if (++hintsCount_ == 4) m_.achievements.unlock("manyHints");
     const Sounds& sounds = m_.sounds;
-    if (hint.name() == hintNames::reveal)
+    if (hint.name() == uiTexts::hintReveal)
         sounds.play(sounds.hintExpose);
-    else if (hint.name() == hintNames::shutter)
+    else if (hint.name() == uiTexts::hintShutter)
         sounds.play(sounds.camFocus);
     else
         sounds.play(sounds.hintRemove);

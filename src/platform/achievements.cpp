@@ -4,27 +4,27 @@
 
 namespace platform {
 
-using engine::console;
+using engine::debug;
 
-void ConsoleAchievements::unlock(const std::string& name) { console("achievements: would unlock " + name); }
+void ConsoleAchievements::unlock(const std::string& name) { debug("achievements: would unlock " + name); }
 
-void ConsoleAchievements::logoTapped() { console("achievements: would count a tap on the logo"); }
+void ConsoleAchievements::logoTapped() { debug("achievements: would count a tap on the logo"); }
 
 void ConsoleAchievements::updateStars(int total) {
-    console("achievements: would count " + std::to_string(total) + " stars");
+    debug("achievements: would count " + std::to_string(total) + " stars");
 }
 
 void ConsoleAchievements::allQuestionsSolved(int level) {
-    console("achievements: would count level " + std::to_string(level) + " as fully solved");
+    debug("achievements: would count level " + std::to_string(level) + " as fully solved");
 }
 
 bool ConsoleAchievements::questionOpened(int level, const std::string& clueId) {
-    console("achievements: would count the opening of " + clueId + " on level " + std::to_string(level));
+    debug("achievements: would count the opening of " + clueId + " on level " + std::to_string(level));
     return false;
 }
 
 void ConsoleAchievements::firstOpenSolved(const std::string& type) {
-    console("achievements: would credit a first-open solve of the type " + type);
+    debug("achievements: would credit a first-open solve of the type " + type);
 }
 
 }  // namespace platform

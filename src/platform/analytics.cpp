@@ -4,21 +4,21 @@
 
 namespace platform {
 
-using engine::console;
+using engine::debug;
 
-void ConsoleAnalytics::start() { console("analytics: would start the analytics client"); }
+void ConsoleAnalytics::start() { debug("analytics: would start the analytics client"); }
 
 bool ConsoleAnalytics::report(const std::string& category, const std::string& action, const std::string& label) {
-    console("analytics: would report " + category + " / " + action + " / " + label);
+    debug("analytics: would report " + category + " / " + action + " / " + label);
     return false;
 }
 
 void ConsoleAnalytics::reportOnce(const std::string& action) {
-    console("analytics: would report once " + action);
+    debug("analytics: would report once " + action);
 }
 
 bool ConsoleAnalytics::showScene(const std::string& name) {
-    console("analytics: would report the screen " + name);
+    debug("analytics: would report the screen " + name);
     return false;
 }
 

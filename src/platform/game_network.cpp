@@ -4,29 +4,29 @@
 
 namespace platform {
 
-using engine::console;
+using engine::debug;
 
 void ConsoleGameNetwork::login(bool startedByUser) {
-    console(std::string("game network: would sign in") + (startedByUser ? " for the player" : " automatically"));
+    debug(std::string("game network: would sign in") + (startedByUser ? " for the player" : " automatically"));
 }
 
 void ConsoleGameNetwork::setRefreshOnResume(bool refresh) {
-    console(std::string("game network: would ") + (refresh ? "" : "not ") + "sign in again on resume");
+    debug(std::string("game network: would ") + (refresh ? "" : "not ") + "sign in again on resume");
 }
 
 void ConsoleGameNetwork::showLeaderboards(const std::string& leaderboardId) {
-    console("game network: would show the leaderboard " + leaderboardId);
+    debug("game network: would show the leaderboard " + leaderboardId);
 }
 
-void ConsoleGameNetwork::showAchievements() { console("game network: would show the achievements"); }
+void ConsoleGameNetwork::showAchievements() { debug("game network: would show the achievements"); }
 
 void ConsoleGameNetwork::setHighScore(const std::string& leaderboardId, int score) {
-    console("game network: would submit the score " + std::to_string(score) + " to " + leaderboardId);
+    debug("game network: would submit the score " + std::to_string(score) + " to " + leaderboardId);
 }
 
 void ConsoleGameNetwork::loadLocalPlayerScore(const std::string& leaderboardId,
                                               std::function<void(std::optional<int>, int)>) {
-    console("game network: would ask " + leaderboardId + " for the player's rank");
+    debug("game network: would ask " + leaderboardId + " for the player's rank");
 }
 
 }  // namespace platform

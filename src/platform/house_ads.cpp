@@ -5,11 +5,11 @@
 namespace platform {
 
 void ConsoleHouseAds::showPanel(engine::Group&, float, float) {
-    engine::console("house ads: would show the panel of games");
+    engine::debug("house ads: would show the panel of games");
 }
 
 void ConsoleHouseAds::showBanner(engine::Group&, const HouseAdBanner& banner) {
-    engine::console("house ads: would show the banner " + std::to_string(static_cast<int>(banner.height)) +
+    engine::debug("house ads: would show the banner " + std::to_string(static_cast<int>(banner.height)) +
                     " high");
 }
 

@@ -6,15 +6,15 @@
 
 namespace platform {
 
-using engine::console;
+using engine::debug;
 
 void ConsoleNews::showLogo(float y, int delayMs, bool onlyWithNews, std::function<void()>) {
-    console("news: would show the logo " + std::to_string(static_cast<int>(y)) + " units above the bottom after " +
+    debug("news: would show the logo " + std::to_string(static_cast<int>(y)) + " units above the bottom after " +
             std::to_string(delayMs) + " ms" + (onlyWithNews ? ", only with news" : ""));
 }
 
-void ConsoleNews::hideLogo() { console("news: would hide the logo"); }
+void ConsoleNews::hideLogo() { debug("news: would hide the logo"); }
 
-void ConsoleNews::hideLogoIfNoPromo() { console("news: would hide the logo unless it has news"); }
+void ConsoleNews::hideLogoIfNoPromo() { debug("news: would hide the logo unless it has news"); }
 
 }  // namespace platform

@@ -4,26 +4,26 @@
 
 namespace platform {
 
-using engine::console;
+using engine::debug;
 
-void ConsoleNotifications::load() { console("notifications: would load the notifications module"); }
+void ConsoleNotifications::load() { debug("notifications: would load the notifications module"); }
 
 void ConsoleNotifications::handleMessage(const nlohmann::json& custom) {
     // The message comes from outside: text that is not valid UTF-8 is shown replaced, never thrown.
-    console("notifications: would handle the launch message " +
-            custom.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    debug("notifications: would handle the launch message " +
+          custom.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
 }
 
-void ConsoleNotifications::setUpPush() { console("notifications: would set up the push service"); }
+void ConsoleNotifications::setUpPush() { debug("notifications: would set up the push service"); }
 
 void ConsoleNotifications::setUp(const std::string& reason) {
-    console("notifications: would set up the notifications for \"" + reason + "\"");
+    debug("notifications: would set up the notifications for \"" + reason + "\"");
 }
 
-void ConsoleNotifications::cancelLocal() { console("notifications: would cancel the pending local notifications"); }
+void ConsoleNotifications::cancelLocal() { debug("notifications: would cancel the pending local notifications"); }
 
 void ConsoleNotifications::scheduleLocal(const LocalNotification& notification) {
-    console("notifications: would schedule a local notification in " + std::to_string(notification.afterSeconds) +
+    debug("notifications: would schedule a local notification in " + std::to_string(notification.afterSeconds) +
             " s: " + notification.text);
 }
 

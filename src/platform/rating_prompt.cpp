@@ -4,6 +4,6 @@
 
 namespace platform {
 
-void ConsoleRatingPrompt::ratingMomentHappened() { engine::console("rating: would consider asking for a rating"); }
+void ConsoleRatingPrompt::ratingMomentHappened() { engine::debug("rating: would consider asking for a rating"); }
 
 }  // namespace platform

@@ -4,16 +4,16 @@
 
 namespace platform {
 
-using engine::console;
+using engine::debug;
 
 void ConsoleShare::shareTo(const std::string& network, const std::string& text, const std::string& picture) {
-    console("share: would share to " + network + ": " + text + (picture.empty() ? "" : " with " + picture));
+    debug("share: would share to " + network + ": " + text + (picture.empty() ? "" : " with " + picture));
 }
 
 void ConsoleShare::shareSheet(const std::string& text, const std::string& picture) {
-    console("share: would open the share sheet with: " + text + (picture.empty() ? "" : " and " + picture));
+    debug("share: would open the share sheet with: " + text + (picture.empty() ? "" : " and " + picture));
 }
 
-void ConsoleShare::openInApp(const std::string& link) { console("share: would open " + link + " in its app"); }
+void ConsoleShare::openInApp(const std::string& link) { debug("share: would open " + link + " in its app"); }
 
 }  // namespace platform

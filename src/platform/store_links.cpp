@@ -4,8 +4,8 @@
 
 namespace platform {
 
-void ConsoleStoreLinks::open(const std::string& link) { engine::console("store: would open " + link); }
+void ConsoleStoreLinks::open(const std::string& link) { engine::debug("store: would open " + link); }
 
-void ConsoleStoreLinks::openPromotedGame() { engine::console("store: would open the promoted game's page"); }
+void ConsoleStoreLinks::openPromotedGame() { engine::debug("store: would open the promoted game's page"); }
 
 }  // namespace platform

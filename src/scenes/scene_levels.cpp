@@ -14,6 +14,7 @@
 #include "model/crossword_db.h"
 #include "model/level_progress.h"
 #include "model/level_stars.h"
+#include "model/ui_texts.h"
 #include "engine/scene/scope.h"
 #include "platform/services.h"
 #include "scenes/scene_header.h"
@@ -163,7 +164,7 @@ void SceneLevels::addTile(int level, const LevelGrid& grid, int index) {
 
     tile.onRelease = [this, level, open](const engine::TouchEvent&) {
         if (!open) {
-            showOkDialog(scenes(), "المرحلة مُغلقة", "عليك حل المراحل السابقة !", "حســـــــــــناً");
+            showOkDialog(scenes(), uiTexts::levelLockedTitle, uiTexts::levelLockedBody, uiTexts::ok);
             return;
         }
         context_.sounds.play(context_.sounds.tap);
@@ -202,9 +203,7 @@ void SceneLevels::didShow() {
 
     if (!settings.getBool(AppSettings::popHintsForStars) && settings.getInt(AppSettings::Ach_3Stars) > 0) {
         settings.set(AppSettings::popHintsForStars, true);
-        showOkDialog(scenes(), "مبروك !",
-                     "حصلت على مساعدات! \n كل مرة تحل اللغز كاملاً تحصل على مساعدة واحدة أو أكثر!",
-                     "رائــــــــــع  !");
+        showOkDialog(scenes(), uiTexts::hintsForStarsTitle, uiTexts::hintsForStarsBody, uiTexts::great);
     }
 
     signInInvitation(maxSolved);
@@ -222,8 +221,7 @@ void SceneLevels::signInInvitation(int maxSolved) {
     // Once signed in there is nothing to invite to; the test runs again on the next visit.
     if (network.isConnected()) return;
     if (context_.device.isAndroid)
-        context_.toast.show("إضغط مواقف لتفتح ميزات جديدة في اللعبة",
-                            dialogs::ToastOptions{.duration = 1200});
+        context_.toast.show(uiTexts::signInToast, dialogs::ToastOptions{.duration = 1200});
     settings.set(AppSettings::popedShouldLogin, true);
     // The invitation is spent from here on, so the sign-in comes even when the player has left
     // the levels by then.

@@ -39,7 +39,7 @@ void leaveEverythingPending(GameWorld& world) {
     world.settle(900);
     world.tap(world.puzzle().hintBar()->rightButton(), 10);
     world.settle(300);
-    ASSERT_TRUE(world.showsText("والحصول على ٣ مساعدات"));
+    ASSERT_TRUE(world.showsText("والحصول على 3 مساعدات؟"));
     world.tap(world.get<engine::DisplayObject>("popup_positive"));
     world.settle(300);
     ASSERT_EQ(world.urls->opened, std::vector<std::string>{followLink});
@@ -50,7 +50,7 @@ void leaveEverythingPending(GameWorld& world) {
     ASSERT_EQ(world.fakes.starting("share ").size(), 1u);
 
     world.go("scene_levels");
-    ASSERT_TRUE(world.showsText("إضغط مواقف لتفتح ميزات جديدة في اللعبة"));
+    ASSERT_TRUE(world.showsText("اضغط «موافق» لتفتح ميزات جديدة في اللعبة"));
 
     dialogs::PopupOptions question = dialogs::okDialog("عنوان", "نص", "حسناً");
     question.onComplete = [&app](const std::string&, const engine::TouchEvent&) {

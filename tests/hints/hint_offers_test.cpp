@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "hints_world.h"
+#include "model/ui_texts.h"
 
 namespace {
 
@@ -24,11 +25,11 @@ TEST(HintOffers, PaidHintsChargeSoundByNameAndUnlockManyHintsOncePerVisit) {
     World world;
     HintOffers offers(world.modules(), 3, "باب");
     const std::vector<std::pair<const char*, std::string>> sounds = {
-        {hintNames::reveal, "res/sounds/hintExpose2.mp3"},
-        {hintNames::shutter, "res/sounds/camFocus.mp3"},
-        {hintNames::radar, "res/sounds/hintRemove2.mp3"},
-        {hintNames::remove, "res/sounds/hintRemove2.mp3"},
-        {hintNames::tellMore, "res/sounds/hintRemove2.mp3"},
+        {uiTexts::hintReveal, "res/sounds/hintExpose2.mp3"},
+        {uiTexts::hintShutter, "res/sounds/camFocus.mp3"},
+        {uiTexts::hintRadar, "res/sounds/hintRemove2.mp3"},
+        {uiTexts::hintRemove, "res/sounds/hintRemove2.mp3"},
+        {uiTexts::hintTellMore, "res/sounds/hintRemove2.mp3"},
     };
     for (const auto& [name, sound] : sounds) {
         AlwaysHint hint(name, 1, offers.completedFn());
@@ -42,7 +43,7 @@ TEST(HintOffers, PaidHintsChargeSoundByNameAndUnlockManyHintsOncePerVisit) {
     // The next visit counts from 0 again.
     offers.resetVisit();
     for (int i = 0; i < 4; ++i) {
-        AlwaysHint hint(hintNames::remove, 1, offers.completedFn());
+        AlwaysHint hint(uiTexts::hintRemove, 1, offers.completedFn());
         offers.offerHint(hint);
     }
     EXPECT_EQ(world.fakes.starting("unlock "), (std::vector<std::string>{"manyHints", "manyHints"}));
@@ -54,12 +55,12 @@ TEST(HintOffers, WithoutCoinsOffersShareThenFollowThenTheVideo) {
     world.setFollowLink("https://example.org/tilwan");
     world.fakes.videoReady = true;
     HintOffers offers(world.modules(), 1, "كتاب");
-    AlwaysHint hint(hintNames::reveal, 1, offers.completedFn());
+    AlwaysHint hint(uiTexts::hintReveal, 1, offers.completedFn());
 
     offers.offerHint(hint);
     ASSERT_EQ(world.popups.size(), 1u);
     EXPECT_EQ(world.popups[0].title, "مساعدة مجانية");
-    EXPECT_EQ(world.popups[0].text, "هل تريد الحصول على 3 مساعدات مقابل نشر اللعبة");
+    EXPECT_EQ(world.popups[0].text, "هل تريد الحصول على 3 مساعدات مقابل نشر اللعبة؟");
     EXPECT_EQ(world.popups[0].positiveText, "نعم");
     world.answer(true);
     EXPECT_EQ(world.getHints, std::vector<std::string>{"share"});
@@ -67,7 +68,7 @@ TEST(HintOffers, WithoutCoinsOffersShareThenFollowThenTheVideo) {
 
     offers.offerHint(hint);
     ASSERT_EQ(world.popups.size(), 2u);
-    EXPECT_EQ(world.popups[1].text, "هل تريد متابعة صفحتنا على فيسبوك والحصول على ٣ مساعدات ؟");
+    EXPECT_EQ(world.popups[1].text, "هل تريد متابعة صفحتنا على فيسبوك والحصول على 3 مساعدات؟");
     world.answer(true);
     EXPECT_EQ(world.urls.opened, std::vector<std::string>{"https://example.org/tilwan"});
     EXPECT_EQ(world.model->settings.getInt(AppSettings::followSuggested), 1);
@@ -80,9 +81,9 @@ TEST(HintOffers, WithoutCoinsOffersShareThenFollowThenTheVideo) {
     world.setCoins(0);
     offers.offerHint(hint);
     ASSERT_EQ(world.popups.size(), 3u);
-    EXPECT_EQ(world.popups[2].title, hintNames::reveal);
+    EXPECT_EQ(world.popups[2].title, uiTexts::hintReveal);
     EXPECT_EQ(world.popups[2].text,
-              std::string("هل تريد ") + hintNames::reveal + " مقابل مشاهدة فيديو قصير؟");
+              std::string("هل تريد ") + uiTexts::hintReveal + " مقابل مشاهدة فيديو قصير؟");
     world.answer(true);
     EXPECT_EQ(world.fakes.count("video.show"), 1);
     EXPECT_EQ(hint.applied, 0) << "the video pays a coin; the player presses again";
@@ -100,7 +101,7 @@ TEST(HintOffers, FreeCoinOffersWaitForTheClockAndAFollowLinkAndRefusalsCount) {
     world.synced = false;
     world.setFollowLink("https://example.org/tilwan");
     HintOffers offers(world.modules(), 1, "كتاب");
-    AlwaysHint hint(hintNames::remove, 1, offers.completedFn());
+    AlwaysHint hint(uiTexts::hintRemove, 1, offers.completedFn());
     offers.offerHint(hint);
     EXPECT_TRUE(world.popups.empty()) << "offline: no share, no follow, no video";
 
@@ -116,7 +117,7 @@ TEST(HintOffers, FreeCoinOffersWaitForTheClockAndAFollowLinkAndRefusalsCount) {
 
     world.setFollowLink("https://example.org/tilwan");
     offers.offerHint(hint);
-    EXPECT_EQ(world.popups.back().text, "هل تريد متابعة صفحتنا على فيسبوك والحصول على ٣ مساعدات ؟");
+    EXPECT_EQ(world.popups.back().text, "هل تريد متابعة صفحتنا على فيسبوك والحصول على 3 مساعدات؟");
     world.answer(false);
     EXPECT_TRUE(world.urls.opened.empty());
     EXPECT_EQ(world.model->settings.getInt(AppSettings::followSuggested), 1);
