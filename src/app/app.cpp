@@ -31,14 +31,14 @@ App::App(engine::Engine& engine, AppOptions appOptions, platform::Services servi
       platform(std::move(services)),
       stores(engine.folders().documents),
       settings(stores, device.platform()),
-      remoteConfig(stores, &engine.http(), FirebaseConfig::chooseUrl(options.configUrl.value_or(""), settings),
+      remoteConfig(stores, &engine.http(),
+                   FirebaseConfig::chooseUrl(options.configUrl.value_or(""), settings),
                    [this] { return clock().unixSeconds(); }),
-      configuration(device.platform(), &remoteConfig, Picker(static_cast<std::uint32_t>(clock().unixSeconds()))),
-      dateTimeUtils(configuration, device.platform(),
-                    [this] {
-                        return DateTimeUtils::toLocal(
-                            date::floor<std::chrono::milliseconds>(clock().now()));
-                    }),
+      configuration(device.platform(), &remoteConfig,
+                    Picker(static_cast<std::uint32_t>(clock().unixSeconds()))),
+      dateTimeUtils(
+          configuration, device.platform(),
+          [this] { return DateTimeUtils::toLocal(date::floor<std::chrono::milliseconds>(clock().now())); }),
       eventRecorder(stores, [this] { return clock().unixSeconds(); }),
       sounds(engine.audio(), settings),
       coinsManager(settings, engine.stage().events()),
@@ -53,10 +53,10 @@ App::App(engine::Engine& engine, AppOptions appOptions, platform::Services servi
       toast(scope),
       follow(configuration, *platform.share),
       howToPlay(scope),
-      context{engine.stage(),  scope,        engine.urls(),   device,         settings,    configuration,
-              eventRecorder,   sounds,       coinsManager,    networkClock,   dateTimeUtils, clueHintsState,
-              crosswordDB,     levelMapper,  levelStars,      levelProgress,  random,      platform,
-              toast,           follow,       howToPlay} {
+      context{engine.stage(), scope,       engine.urls(), device,        settings,      configuration,
+              eventRecorder,  sounds,      coinsManager,  networkClock,  dateTimeUtils, clueHintsState,
+              crosswordDB,    levelMapper, levelStars,    levelProgress, random,        platform,
+              toast,          follow,      howToPlay} {
     startUp();
 }
 
@@ -81,8 +81,9 @@ void App::notBuiltYet(std::string_view step) const {
 }
 
 void App::tellSavingFailed() {
-    engine::console("storage: progress cannot be saved; the player is told, and it is kept in memory and written "
-                    "at the next change, at suspend or at quit");
+    engine::console(
+        "storage: progress cannot be saved; the player is told, and it is kept in memory and written "
+        "at the next change, at suspend or at quit");
     toast.show(saveFailedText, dialogs::ToastOptions{.duration = 3000});
 }
 
@@ -99,8 +100,8 @@ void App::startUp() {
     device.calcSafeArea(display);
     random.seed(static_cast<std::mt19937::result_type>(clock().unixSeconds()));
     platform.crashLog->configure();
-    networksIds = loadNetworksIds(options.networksIdsFile.value_or(engine.folders().resources / networksIdsFile),
-                                  device.platform());
+    networksIds = loadNetworksIds(
+        options.networksIdsFile.value_or(engine.folders().resources / networksIdsFile), device.platform());
     if (configuration.getBool(configuration.fbAnalyInit)) platform.analytics->start();
     // The event recorder, the sound table, the hint coins and the clock are members, built
     // before this body runs; the ad modules load here.

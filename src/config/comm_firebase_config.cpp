@@ -32,7 +32,8 @@ ReadAnswer readAnswer(const std::string& body) {
     for (const auto& item : fetched->items()) {
         if (item.value().is_null()) continue;
         // The service's values are JSON texts; a value sent as plain JSON stands for its own text.
-        const std::string text = item.value().is_string() ? item.value().get<std::string>() : encodeJson(item.value());
+        const std::string text =
+            item.value().is_string() ? item.value().get<std::string>() : encodeJson(item.value());
         std::string problem;
         readRemoteValue(text, nullptr, &problem);
         if (!problem.empty())

@@ -31,7 +31,8 @@ std::optional<std::string> CommFollow::getMyNetworkLink() {
     }
     for (std::size_t i = 0; i < networks.size(); ++i) {
         const nlohmann::json& link = links[i];
-        if (!link.is_string() || link == "xxx" || link == "" || !share_.isInstalled(networks[i].key)) continue;
+        if (!link.is_string() || link == "xxx" || link == "" || !share_.isInstalled(networks[i].key))
+            continue;
         link_ = link.get<std::string>();
         name_ = networks[i].name;
         return link_;

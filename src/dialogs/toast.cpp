@@ -14,7 +14,8 @@ namespace dialogs {
 engine::Group& Toast::show(const std::string& text, std::optional<ToastOptions> options) {
     const int duration = options ? options->duration.value_or(1000) : 600;
     engine::Group& parent = options && options->parent ? *options->parent : scope_.stage().topLayer();
-    const float yCentre = options && options->yOffset ? *options->yOffset : scope_.stage().contentHeight() / 2;
+    const float yCentre =
+        options && options->yOffset ? *options->yOffset : scope_.stage().contentHeight() / 2;
 
     const int number = count_++;
     auto& toast = parent.add<engine::Group>();

@@ -10,9 +10,9 @@ DoubledPicture::DoubledPicture(engine::Scope& scope, const Clue& clue, ClueHints
                                engine::Group& group, engine::Image& first, float boxW, float boxH)
     : scope_(scope), clue_(clue), hintsState_(hintsState), first_(first) {
     if (clue.q2()) {
-        secImage_ =
-            imgUtils::fitIn(scope.stage(), group, cluePicturesFolder + *clue.q2(), boxW, boxH, first.x, first.y)
-                .image;
+        secImage_ = imgUtils::fitIn(scope.stage(), group, cluePicturesFolder + *clue.q2(), boxW, boxH,
+                                    first.x, first.y)
+                        .image;
         if (secImage_) secImage_->alpha = 0;
     }
     if (hintsState.get(clue.clueId()) > 0) {

@@ -44,6 +44,5 @@ void MapPicture::zoomTo(double scale, int timeMs, engine::Easing easing) {
     if (!map) return;
     scope_.cancelAll(*map);
     const auto target = static_cast<float>(scale);
-    scope_.to(
-        *map, engine::Tween{.xScale = target, .yScale = target, .time = timeMs, .easing = easing});
+    scope_.to(*map, engine::Tween{.xScale = target, .yScale = target, .time = timeMs, .easing = easing});
 }

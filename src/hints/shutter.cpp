@@ -62,11 +62,11 @@ float Camera::openBy(std::optional<float> degrees) {
     if (!degrees && d <= 0) return opened_;
     opened_ += d;
     for (engine::Image* blade : blades_)
-        scope_.to(
-            *blade, engine::Tween{.rotation = -d,
-                                  .delta = true,
-                                  .time = openTimeMs,
-                                  .easing = d > 30 ? engine::easing::outSine : engine::easing::inOutBack});
+        scope_.to(*blade,
+                  engine::Tween{.rotation = -d,
+                                .delta = true,
+                                .time = openTimeMs,
+                                .easing = d > 30 ? engine::easing::outSine : engine::easing::inOutBack});
     sounds_.play(sounds_.camFocus);
     return opened_;
 }

@@ -111,8 +111,7 @@ void Keyboard::wrongAnimate() {
     const WordHolder* holder = wordHolder_.get();
     if (!holder) return;
     for (int place = 1; place <= holder->len(); ++place)
-        if (LetterTile* tile = holder->getTile(place); tile && !tile->fixed())
-            tile->wrongAnimate(scope_);
+        if (LetterTile* tile = holder->getTile(place); tile && !tile->fixed()) tile->wrongAnimate(scope_);
 }
 
 void Keyboard::correctAnimate() {

@@ -50,13 +50,9 @@ void LetterTile::setLetter(std::string letter) {
     letterText_->y = letterY + adjust.offsetDelta;
 }
 
-void LetterTile::wrongAnimate(engine::Scope& scope) {
-    flash(scope, colors::toRGB(colors::red));
-}
+void LetterTile::wrongAnimate(engine::Scope& scope) { flash(scope, colors::toRGB(colors::red)); }
 
-void LetterTile::correctAnimate(engine::Scope& scope) {
-    flash(scope, colors::toRGB(correctColor));
-}
+void LetterTile::correctAnimate(engine::Scope& scope) { flash(scope, colors::toRGB(correctColor)); }
 
 void LetterTile::flash(engine::Scope& scope, engine::Color color) {
     scope.cancelAll(*wbg_);

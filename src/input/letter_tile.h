@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/scene/scope.h"
 #include "engine/display/image.h"
 #include "engine/display/text.h"
+#include "engine/scene/scope.h"
 #include "input/grid.h"
 
 class LetterTile : public GridTile {

@@ -18,7 +18,7 @@ void ConsoleFullScreenAds::pause() { debug("ads: would pause the full-screen ads
 void ConsoleFullScreenAds::resume() { debug("ads: would resume the full-screen ads"); }
 void ConsoleFullScreenAds::showWithSpan(const std::string& placement, int spanSeconds) {
     debug("ads: would show the full-screen placement " + placement + " unless one showed in the last " +
-            std::to_string(spanSeconds) + " s");
+          std::to_string(spanSeconds) + " s");
 }
 
 void ConsoleRewardedVideo::load() { debug("ads: would load the rewarded-video module"); }

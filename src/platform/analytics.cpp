@@ -8,7 +8,8 @@ using engine::debug;
 
 void ConsoleAnalytics::start() { debug("analytics: would start the analytics client"); }
 
-bool ConsoleAnalytics::report(const std::string& category, const std::string& action, const std::string& label) {
+bool ConsoleAnalytics::report(const std::string& category, const std::string& action,
+                              const std::string& label) {
     debug("analytics: would report " + category + " / " + action + " / " + label);
     return false;
 }

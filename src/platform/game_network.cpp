@@ -7,7 +7,8 @@ namespace platform {
 using engine::debug;
 
 void ConsoleGameNetwork::login(bool startedByUser) {
-    debug(std::string("game network: would sign in") + (startedByUser ? " for the player" : " automatically"));
+    debug(std::string("game network: would sign in") +
+          (startedByUser ? " for the player" : " automatically"));
 }
 
 void ConsoleGameNetwork::setRefreshOnResume(bool refresh) {

@@ -10,7 +10,7 @@ void ConsoleHouseAds::showPanel(engine::Group&, float, float) {
 
 void ConsoleHouseAds::showBanner(engine::Group&, const HouseAdBanner& banner) {
     engine::debug("house ads: would show the banner " + std::to_string(static_cast<int>(banner.height)) +
-                    " high");
+                  " high");
 }
 
 }  // namespace platform

@@ -9,8 +9,9 @@ namespace platform {
 using engine::debug;
 
 void ConsoleNews::showLogo(float y, int delayMs, bool onlyWithNews, std::function<void()>) {
-    debug("news: would show the logo " + std::to_string(static_cast<int>(y)) + " units above the bottom after " +
-            std::to_string(delayMs) + " ms" + (onlyWithNews ? ", only with news" : ""));
+    debug("news: would show the logo " + std::to_string(static_cast<int>(y)) +
+          " units above the bottom after " + std::to_string(delayMs) + " ms" +
+          (onlyWithNews ? ", only with news" : ""));
 }
 
 void ConsoleNews::hideLogo() { debug("news: would hide the logo"); }

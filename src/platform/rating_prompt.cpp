@@ -4,6 +4,8 @@
 
 namespace platform {
 
-void ConsoleRatingPrompt::ratingMomentHappened() { engine::debug("rating: would consider asking for a rating"); }
+void ConsoleRatingPrompt::ratingMomentHappened() {
+    engine::debug("rating: would consider asking for a rating");
+}
 
 }  // namespace platform

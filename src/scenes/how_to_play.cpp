@@ -54,12 +54,12 @@ void HowToPlay::moveFingerAlongPath() {
     finger->y = first->y + grid->getCellHight() / 2;
     finger->isVisible = true;
     scope_.to(*finger, {.x = last->x,
-                                      .y = last->y + grid->getCellHight() / 2,
-                                      .time = passMs,
-                                      .easing = engine::easing::inOutCubic,
-                                      .onComplete = [ref = finger_] {
-                                          if (engine::Image* f = ref.get()) f->isVisible = false;
-                                      }});
+                        .y = last->y + grid->getCellHight() / 2,
+                        .time = passMs,
+                        .easing = engine::easing::inOutCubic,
+                        .onComplete = [ref = finger_] {
+                            if (engine::Image* f = ref.get()) f->isVisible = false;
+                        }});
 }
 
 void HowToPlay::stop() {

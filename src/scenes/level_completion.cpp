@@ -69,7 +69,8 @@ void LevelCompletion::updateProgress() {
     platform::GameNetwork& network = *context_.platform.gameNetwork;
     platform::Achievements& achievements = *context_.platform.achievements;
     const int maxSolved = static_cast<int>(settings.getInt(AppSettings::maxSolvedLevelKey));
-    if (maxSolved != maxSolvedBefore) analytics.report("Progress", "Solved", "level_" + std::to_string(level_));
+    if (maxSolved != maxSolvedBefore)
+        analytics.report("Progress", "Solved", "level_" + std::to_string(level_));
     if (progress.openedNewPack)
         newGroupOpened_ = static_cast<int>(settings.getInt(AppSettings::maxOpenedPack));
 
@@ -138,10 +139,10 @@ void LevelCompletion::showNewLevelOpened() {
         2000,
         [&scope, ref, W] {
             if (engine::Group* g = ref.get())
-                scope.to(
-                    *g, {.x = -W - 450, .time = 1200, .easing = engine::easing::inQuad, .onComplete = [ref] {
-                             if (engine::Group* done = ref.get()) done->removeSelf();
-                         }});
+                scope.to(*g,
+                         {.x = -W - 450, .time = 1200, .easing = engine::easing::inQuad, .onComplete = [ref] {
+                              if (engine::Group* done = ref.get()) done->removeSelf();
+                          }});
         },
         1, ref);
 }
@@ -155,19 +156,20 @@ void LevelCompletion::showNewGroupOpened() {
     banner.y = stage.contentHeight() / 2;
     context_.sounds.play(context_.sounds.groupOpened);
     engine::Ref<engine::Image> ref(banner);
-    scope.from(banner, {.xScale = 0.001f, .yScale = 0.001f, .time = 700, .easing = engine::easing::inOutQuad});
+    scope.from(banner,
+               {.xScale = 0.001f, .yScale = 0.001f, .time = 700, .easing = engine::easing::inOutQuad});
     scope.performWithDelay(
         2000,
         [&scope, ref] {
             if (engine::Image* b = ref.get())
                 scope.to(*b, {.alpha = 0,
-                                            .xScale = 0.7f,
-                                            .yScale = 0.7f,
-                                            .time = 400,
-                                            .easing = engine::easing::inQuad,
-                                            .onComplete = [ref] {
-                                                if (engine::Image* done = ref.get()) done->removeSelf();
-                                            }});
+                              .xScale = 0.7f,
+                              .yScale = 0.7f,
+                              .time = 400,
+                              .easing = engine::easing::inQuad,
+                              .onComplete = [ref] {
+                                  if (engine::Image* done = ref.get()) done->removeSelf();
+                              }});
         },
         1, ref);
 }
@@ -177,12 +179,13 @@ void LevelCompletion::refreshRank(int total) {
     if (!network.isConnected()) return;
     AppSettings& settings = context_.settings;
     // The answer may come after the board has gone; it only writes the app's settings.
-    network.loadLocalPlayerScore(context_.configuration.getText(AppConfiguration::leaderBoardId),
-                                 context_.appScope.guard([&settings, total](std::optional<int> rank, int score) {
-                                     if (!rank || score >= total + 2) return;
-                                     settings.set(AppSettings::rankNum, *rank);
-                                     settings.set(AppSettings::rankOnLevel, total);
-                                 }));
+    network.loadLocalPlayerScore(
+        context_.configuration.getText(AppConfiguration::leaderBoardId),
+        context_.appScope.guard([&settings, total](std::optional<int> rank, int score) {
+            if (!rank || score >= total + 2) return;
+            settings.set(AppSettings::rankNum, *rank);
+            settings.set(AppSettings::rankOnLevel, total);
+        }));
 }
 
 void LevelCompletion::showLevelCompleted(std::optional<int> openedPack) {

@@ -35,8 +35,8 @@ void makeLocalNotification(platform::Notifications& notifications, const Clue& c
 class LevelCompletion {
 public:
     // `scope` and `view` are the board screen's.
-    LevelCompletion(GameContext& context, engine::Scope& scope, engine::Group& view, int level, Crossword& board,
-                    float scaleRatio, std::function<void()> leaveToLevels);
+    LevelCompletion(GameContext& context, engine::Scope& scope, engine::Group& view, int level,
+                    Crossword& board, float scaleRatio, std::function<void()> leaveToLevels);
 
     // Before the board shows: the progress markers, the reports and the scores of a gain.
     void updateProgress();

@@ -8,12 +8,12 @@
 #include "engine/anim/easing.h"
 #include "engine/base/console.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/scene/scope.h"
 #include "engine/scene/stage.h"
 #include "input/answer_layout.h"
 #include "model/crossword_db.h"
 #include "model/level_mapper.h"
 #include "model/level_stars.h"
-#include "engine/scene/scope.h"
 #include "platform/services.h"
 #include "scenes/game_context.h"
 #include "scenes/how_to_play.h"
@@ -56,17 +56,17 @@ void SceneBoard::create(const engine::SceneParams& params) {
                         " has no board in the puzzle database; showing an empty board");
     showHeader();
     if (!currentCrossword_) return;
-    completion_ = std::make_unique<LevelCompletion>(context_, scope(), view(), currentLevelNum_,
-                                                    *currentCrossword_, scaleRatio_, [this] { leaveToLevels(); });
+    completion_ =
+        std::make_unique<LevelCompletion>(context_, scope(), view(), currentLevelNum_, *currentCrossword_,
+                                          scaleRatio_, [this] { leaveToLevels(); });
     buildGrid();
     if (enterBoard_) animateCross();
 }
 
 void SceneBoard::showHeader() {
     const float W = stage().contentWidth();
-    auto& header =
-        view().add<PlayHeader>(W, context_.device.safeAreaTop, context_.settings, context_.sounds,
-                               currentLevelNum_, 38.0f, [this] { leaveToLevels(); });
+    auto& header = view().add<PlayHeader>(W, context_.device.safeAreaTop, context_.settings, context_.sounds,
+                                          currentLevelNum_, 38.0f, [this] { leaveToLevels(); });
     header_ = engine::Ref<PlayHeader>(header);
     const int stars = context_.levelStars.get(currentLevelNum_);
     for (int i = 1; i <= 3; ++i) {
@@ -122,15 +122,15 @@ void SceneBoard::animateCross() {
             if (!tile) continue;
             const engine::Point offset = randomFlyOffset(W, H, context_.random);
             scope().from(*tile, {.x = tile->x + offset.x,
-                                               .y = tile->y + offset.y,
-                                               .time = 1000,
-                                               .easing = engine::easing::inOutSine});
+                                 .y = tile->y + offset.y,
+                                 .time = 1000,
+                                 .easing = engine::easing::inOutSine});
             if (currentCrossword_->puzzleId() == "c_7")
                 scope().from(*tile, {.xScale = 1.1f * tile->xScale,
-                                                   .yScale = 1.1f * tile->yScale,
-                                                   .time = 800,
-                                                   .delay = 1000,
-                                                   .easing = engine::easing::inOutSine});
+                                     .yScale = 1.1f * tile->yScale,
+                                     .time = 800,
+                                     .delay = 1000,
+                                     .easing = engine::easing::inOutSine});
         }
     }
 }
@@ -145,9 +145,9 @@ void SceneBoard::animateCrossOut(int duration) {
             if (!tile || tile->isHole()) continue;
             const engine::Point offset = randomFlyOffset(W, H, context_.random);
             scope().to(*tile, {.x = tile->x + offset.x,
-                                             .y = tile->y + offset.y,
-                                             .time = duration,
-                                             .easing = engine::easing::inSine});
+                               .y = tile->y + offset.y,
+                               .time = duration,
+                               .easing = engine::easing::inSine});
         }
     }
 }
@@ -278,10 +278,10 @@ void SceneBoard::highlightSolved(const Clue& clue) {
         const int delay = 120 * static_cast<int>(k + 1);
         const bool lastTile = k + 1 == positions.size();
         scope().from(*tile, {.xScale = 1.1f * tile->xScale,
-                                           .yScale = 1.1f * tile->yScale,
-                                           .time = 400,
-                                           .delay = delay,
-                                           .easing = engine::easing::outSine});
+                             .yScale = 1.1f * tile->yScale,
+                             .time = 400,
+                             .delay = delay,
+                             .easing = engine::easing::outSine});
         engine::Tween move{.x = tile->x + 10,
                            .y = tile->y - 10,
                            .time = 400,

@@ -10,12 +10,12 @@
 #include "engine/base/console.h"
 #include "engine/display/image.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/scene/scope.h"
 #include "engine/scene/stage.h"
 #include "model/crossword_db.h"
 #include "model/level_progress.h"
 #include "model/level_stars.h"
 #include "model/ui_texts.h"
-#include "engine/scene/scope.h"
 #include "platform/services.h"
 #include "scenes/scene_header.h"
 #include "storage/app_settings.h"
@@ -64,15 +64,6 @@ StarsShown starsShown(int stars, bool isLevelJustLeft, int gains) {
     shown.filled = std::min(stars, shown.firstNew - 1);
     return shown;
 }
-
-SceneLevels::SceneLevels(GameContext& context)
-    : context_(context),
-      analytics_(*context.platform.analytics),
-      crashLog_(*context.platform.crashLog),
-      gameNetwork_(*context.platform.gameNetwork),
-      fullScreenAds_(*context.platform.fullScreenAds),
-      banners_(*context.platform.banners),
-      rating_(*context.platform.rating) {}
 
 void SceneLevels::create(const engine::SceneParams& params) {
     engine::Stage& stage = this->stage();
@@ -154,11 +145,11 @@ void SceneLevels::addTile(int level, const LevelGrid& grid, int index) {
             grown.alpha = 0;
             grown.xScale = grown.yScale = 0.2f;
             scope().to(grown, {.alpha = 1,
-                                             .xScale = 1,
-                                             .yScale = 1,
-                                             .time = 1000,
-                                             .delay = (i - 1) * 300,
-                                             .easing = comm::utils::overShoot});
+                               .xScale = 1,
+                               .yScale = 1,
+                               .time = 1000,
+                               .delay = (i - 1) * 300,
+                               .easing = comm::utils::overShoot});
         }
     }
 
@@ -173,7 +164,7 @@ void SceneLevels::addTile(int level, const LevelGrid& grid, int index) {
 }
 
 void SceneLevels::openLevel(int level) {
-    fullScreenAds_.showWithSpan(
+    context_.platform.fullScreenAds->showWithSpan(
         "enterance", static_cast<int>(context_.configuration.getInt(AppConfiguration::adsFsSpanSec)));
     engine::SceneParams params;
     params.set("levelNum", level);
@@ -186,19 +177,19 @@ void SceneLevels::updateStars() {
 
 void SceneLevels::willShow() {
     scenes().nav.returnTo = "scene_packs";
-    if (context_.configuration.getBool(AppConfiguration::preloadBanner)) banners_.load();
-    banners_.show();
+    if (context_.configuration.getBool(AppConfiguration::preloadBanner)) context_.platform.banners->load();
+    context_.platform.banners->show();
 }
 
 void SceneLevels::didShow() {
     AppSettings& settings = context_.settings;
-    crashLog_.log("scene_levels did show");
-    analytics_.showScene("scene_levels");
+    context_.platform.crashLog->log("scene_levels did show");
+    context_.platform.analytics->showScene("scene_levels");
 
     const int maxSolved = static_cast<int>(settings.getInt(AppSettings::maxSolvedLevelKey));
     if (maxSolved % 5 == 0 && settings.getInt(AppSettings::appRatingAskedOn) < maxSolved) {
         settings.set(AppSettings::appRatingAskedOn, maxSolved);
-        rating_.ratingMomentHappened();
+        context_.platform.rating->ratingMomentHappened();
     }
 
     if (!settings.getBool(AppSettings::popHintsForStars) && settings.getInt(AppSettings::Ach_3Stars) > 0) {
@@ -216,7 +207,7 @@ void SceneLevels::signInInvitation(int maxSolved) {
         context_.eventRecorder.hasOccured("gcWasRefused") ||
         maxSolved < context_.configuration.getInt(AppConfiguration::gcAutoLoginLevel) - 1)
         return;
-    platform::GameNetwork& network = gameNetwork_;
+    platform::GameNetwork& network = *context_.platform.gameNetwork;
     if (context_.device.isiOS) network.setRefreshOnResume(true);
     // Once signed in there is nothing to invite to; the test runs again on the next visit.
     if (network.isConnected()) return;
@@ -229,7 +220,7 @@ void SceneLevels::signInInvitation(int maxSolved) {
 }
 
 void SceneLevels::didHide() {
-    analytics_.hideScene("scene_levels");
+    context_.platform.analytics->hideScene("scene_levels");
     scenes().removeHidden();
 }
 

@@ -11,15 +11,6 @@
 
 struct PackInfo;
 
-namespace platform {
-class Analytics;
-class Banners;
-class CrashLog;
-class FullScreenAds;
-class GameNetwork;
-class RatingPrompt;
-}  // namespace platform
-
 namespace nav {
 
 class SceneHeader;
@@ -54,7 +45,7 @@ StarsShown starsShown(int stars, bool isLevelJustLeft, int gains);
 
 class SceneLevels final : public engine::Scene {
 public:
-    explicit SceneLevels(GameContext& context);
+    explicit SceneLevels(GameContext& context) : context_(context) {}
 
     void create(const engine::SceneParams& params) override;
     void willShow() override;
@@ -70,12 +61,6 @@ private:
     void signInInvitation(int maxSolved);
 
     GameContext& context_;
-    platform::Analytics& analytics_;
-    platform::CrashLog& crashLog_;
-    platform::GameNetwork& gameNetwork_;
-    platform::FullScreenAds& fullScreenAds_;
-    platform::Banners& banners_;
-    platform::RatingPrompt& rating_;
     const PackInfo* pack_ = nullptr;
     std::optional<int> animatedLevel_;
     int gains_ = 0;

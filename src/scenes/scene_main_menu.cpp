@@ -9,8 +9,8 @@
 #include "dialogs/popup.h"
 #include "engine/display/image.h"
 #include "engine/scene/scene_manager.h"
-#include "engine/scene/stage.h"
 #include "engine/scene/scope.h"
+#include "engine/scene/stage.h"
 #include "model/ui_texts.h"
 #include "platform/services.h"
 #include "storage/app_settings.h"
@@ -54,18 +54,6 @@ float MosaicGrid::bottomRowY(float row) const {
 void showConnectionDialog(engine::SceneManager& scenes) {
     dialogs::popup::show(scenes, okDialog(uiTexts::connectionTitle, uiTexts::connectionBody));
 }
-
-SceneMainMenu::SceneMainMenu(GameContext& context)
-    : context_(context),
-      analytics_(*context.platform.analytics),
-      crashLog_(*context.platform.crashLog),
-      gameNetwork_(*context.platform.gameNetwork),
-      achievements_(*context.platform.achievements),
-      fullScreenAds_(*context.platform.fullScreenAds),
-      banners_(*context.platform.banners),
-      news_(*context.platform.news),
-      share_(*context.platform.share),
-      storeLinks_(*context.platform.storeLinks) {}
 
 dialogs::ImageButton& SceneMainMenu::addButton(const char* name, const char* image, float x, float y,
                                                float side) {
@@ -146,7 +134,7 @@ void SceneMainMenu::create(const engine::SceneParams&) {
     auto& play = addButton("button_play", "res/ui/button_play.png", grid.columnX(3.5f), grid.bottomRowY(2.5f),
                            (2 * t + grid.gap) * playShare);
     play.onRelease = [this](const engine::TouchEvent&) {
-        fullScreenAds_.showWithSpan(
+        context_.platform.fullScreenAds->showWithSpan(
             "enterance", static_cast<int>(context_.configuration.getInt(AppConfiguration::adsFsSpanSec)));
         scenes().gotoScene("scene_packs", {engine::SceneEffect::slideLeft, 200});
     };
@@ -160,20 +148,21 @@ void SceneMainMenu::create(const engine::SceneParams&) {
     const nlohmann::json promoValue = context_.configuration.get(AppConfiguration::promoUpdates);
     const std::string promoUpdates =
         promoValue.is_string() ? promoValue.get<std::string>() : promoValue.dump();
-    news_.showLogo(100 + context_.device.safeAreaBottom, 500, false, scope().guard([this, promoUpdates] {
-        achievements_.logoTapped();
-        analytics_.report("Logo", "tapped", promoUpdates);
-    }));
+    context_.platform.news->showLogo(100 + context_.device.safeAreaBottom, 500, false,
+                                     scope().guard([this, promoUpdates] {
+                                         context_.platform.achievements->logoTapped();
+                                         context_.platform.analytics->report("Logo", "tapped", promoUpdates);
+                                     }));
 }
 
 void SceneMainMenu::gameNetworkButton(bool& inProgress, const char* label, bool leaderboard) {
-    analytics_.report("features", "gameNetwork", label);
+    context_.platform.analytics->report("features", "gameNetwork", label);
     if (!context_.networkClock.isSynced()) {
         showConnectionDialog(scenes());
         return;
     }
     const std::string board = context_.configuration.getText(AppConfiguration::leaderBoardId);
-    platform::GameNetwork& network = gameNetwork_;
+    platform::GameNetwork& network = *context_.platform.gameNetwork;
     const auto showView = [&network, board, leaderboard] {
         if (leaderboard) {
             network.showLeaderboards(board);
@@ -200,11 +189,12 @@ void SceneMainMenu::gameNetworkButton(bool& inProgress, const char* label, bool 
 
 void SceneMainMenu::share() {
     const AppConfiguration& configuration = context_.configuration;
-    share_.shareSheet(uiTexts::shareInvitation(configuration.getText(AppConfiguration::shareHashTags) +
-                                               configuration.getText(AppConfiguration::socialPostLinks)),
-                      "");
+    context_.platform.share->shareSheet(
+        uiTexts::shareInvitation(configuration.getText(AppConfiguration::shareHashTags) +
+                                 configuration.getText(AppConfiguration::socialPostLinks)),
+        "");
     // Earned even when the player has left the menu by then.
-    platform::Achievements& achievements = achievements_;
+    platform::Achievements& achievements = *context_.platform.achievements;
     context_.appScope.performWithDelay(5000, [&achievements] { achievements.unlock("share"); });
 }
 
@@ -217,28 +207,31 @@ void SceneMainMenu::addPromotion() {
     promotion.x = grid.columnX(6);
     promotion.y = grid.bottomRowY(4);
     promotion.setTapSound(context_.sounds);
-    promotion.onRelease = [this](const engine::TouchEvent&) { storeLinks_.openPromotedGame(); };
+    promotion.onRelease = [this](const engine::TouchEvent&) {
+        context_.platform.storeLinks->openPromotedGame();
+    };
     scope().from(
         promotion,
         {.x = stage().contentWidth() + 80, .time = 250, .delay = 1000, .easing = engine::easing::inOutSine});
 }
 
 void SceneMainMenu::willShow() {
-    banners_.hide();
+    context_.platform.banners->hide();
     scenes().nav.returnTo.reset();
     scope().performWithDelay(500, [this] {
-        if (context_.configuration.getBool(AppConfiguration::preloadBanner)) banners_.load();
+        if (context_.configuration.getBool(AppConfiguration::preloadBanner))
+            context_.platform.banners->load();
     });
 }
 
 void SceneMainMenu::didShow() {
-    crashLog_.log("scene_main_menu did show");
-    analytics_.showScene("scene_main");
+    context_.platform.crashLog->log("scene_main_menu did show");
+    context_.platform.analytics->showScene("scene_main");
     context_.sounds.play(context_.sounds.intro);
-    if (!gameNetwork_.isConnected()) {
+    if (!context_.platform.gameNetwork->isConnected()) {
         // Kept by the game network beyond this visit: it refers to nothing of the scene.
         engine::SceneManager& scenes = this->scenes();
-        gameNetwork_.setRefuseListener(context_.appScope.guard([&scenes](int refusals) {
+        context_.platform.gameNetwork->setRefuseListener(context_.appScope.guard([&scenes](int refusals) {
             if (refusals == 1)
                 dialogs::popup::show(scenes,
                                      okDialog(uiTexts::signInOptionalTitle, uiTexts::signInOptionalBody));
@@ -247,10 +240,10 @@ void SceneMainMenu::didShow() {
     if (context_.configuration.getBool(AppConfiguration::promoteIslamic)) addPromotion();
 }
 
-void SceneMainMenu::willHide() { news_.hideLogoIfNoPromo(); }
+void SceneMainMenu::willHide() { context_.platform.news->hideLogoIfNoPromo(); }
 
 void SceneMainMenu::didHide() {
-    analytics_.hideScene("scene_main");
+    context_.platform.analytics->hideScene("scene_main");
     scenes().removeHidden();
 }
 

@@ -9,17 +9,6 @@
 namespace dialogs {
 class ImageButton;
 }
-namespace platform {
-class Achievements;
-class Analytics;
-class Banners;
-class CrashLog;
-class FullScreenAds;
-class GameNetwork;
-class News;
-class Share;
-class StoreLinks;
-}  // namespace platform
 
 namespace nav {
 
@@ -40,7 +29,7 @@ struct MosaicGrid {
 
 class SceneMainMenu final : public engine::Scene {
 public:
-    explicit SceneMainMenu(GameContext& context);
+    explicit SceneMainMenu(GameContext& context) : context_(context) {}
 
     void create(const engine::SceneParams& params) override;
     void willShow() override;
@@ -55,15 +44,6 @@ private:
     void addPromotion();
 
     GameContext& context_;
-    platform::Analytics& analytics_;
-    platform::CrashLog& crashLog_;
-    platform::GameNetwork& gameNetwork_;
-    platform::Achievements& achievements_;
-    platform::FullScreenAds& fullScreenAds_;
-    platform::Banners& banners_;
-    platform::News& news_;
-    platform::Share& share_;
-    platform::StoreLinks& storeLinks_;
     bool leaderboardLogin_ = false;
     bool achievementsLogin_ = false;
 };

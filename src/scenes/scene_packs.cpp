@@ -7,12 +7,12 @@
 #include "config/network_clock.h"
 #include "dialogs/popup.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/scene/scope.h"
 #include "engine/scene/stage.h"
 #include "model/crossword_db.h"
 #include "model/level_progress.h"
 #include "model/level_stars.h"
 #include "model/ui_texts.h"
-#include "engine/scene/scope.h"
 #include "platform/services.h"
 #include "scenes/pack_tile.h"
 #include "scenes/scene_header.h"
@@ -38,17 +38,6 @@ void showLockedPackDialog(engine::SceneManager& scenes, int openLimit) {
     dialogs::popup::show(
         scenes, dialogs::okDialog(uiTexts::packLockedTitle, uiTexts::packLockedBody(openLimit), uiTexts::ok));
 }
-
-ScenePacks::ScenePacks(GameContext& context)
-    : context_(context),
-      analytics_(*context.platform.analytics),
-      crashLog_(*context.platform.crashLog),
-      achievements_(*context.platform.achievements),
-      fullScreenAds_(*context.platform.fullScreenAds),
-      banners_(*context.platform.banners),
-      news_(*context.platform.news),
-      houseAds_(*context.platform.houseAds),
-      storeLinks_(*context.platform.storeLinks) {}
 
 void ScenePacks::create(const engine::SceneParams&) {
     engine::Stage& stage = this->stage();
@@ -87,16 +76,16 @@ void ScenePacks::create(const engine::SceneParams&) {
     }
     auto& bannerRow = list.addRow(280);
     bannerRow.name = "house_ad_panel_row";
-    houseAds_.showPanel(bannerRow, width / 2, 64);
-    news_.hideLogo();
+    context_.platform.houseAds->showPanel(bannerRow, width / 2, 64);
+    context_.platform.news->hideLogo();
     totalHeight_ = rowHeight_ * static_cast<float>(packs.size());
 
     view().toFront(header);
-    news_.showLogo(100, 500, true, {});
+    context_.platform.news->showLogo(100, 500, true, {});
 }
 
 void ScenePacks::addHouseAdRow() {
-    const std::optional<platform::HouseGame> game = houseAds_.pickHouseGame();
+    const std::optional<platform::HouseGame> game = context_.platform.houseAds->pickHouseGame();
     if (!game) {
         list_->addRow(rowHeight_).name = "house_ad_row";
         return;
@@ -104,7 +93,7 @@ void ScenePacks::addHouseAdRow() {
     auto faces = std::make_shared<TileFaces>();
     const std::string link = game->link;
     auto& row = list_->addRow(rowHeight_, {[faces](bool on) { faces->press(on); },
-                                           [this, link] { storeLinks_.open(link); }});
+                                           [this, link] { context_.platform.storeLinks->open(link); }});
     row.name = "house_ad_row";
     *faces = renderHouseGame(row, *game, context_.configuration.getText(AppConfiguration::fennaroAdsText),
                              stage().contentWidth(), context_.settings);
@@ -116,8 +105,8 @@ void ScenePacks::packTapped(const PackInfo& pack, bool open) {
         return;
     }
     context_.sounds.play(context_.sounds.tap);
-    news_.hideLogo();
-    fullScreenAds_.showWithSpan(
+    context_.platform.news->hideLogo();
+    context_.platform.fullScreenAds->showWithSpan(
         "enterance", static_cast<int>(context_.configuration.getInt(AppConfiguration::adsFsSpanSec)));
     engine::SceneParams params;
     params.set("packIndex", pack.num);
@@ -130,7 +119,8 @@ void ScenePacks::updateStars() {
 }
 
 void ScenePacks::willShow() {
-    if (news_.hasPromo() || context_.configuration.getBool(AppConfiguration::promoAlways)) banners_.hide();
+    if (context_.platform.news->hasPromo() || context_.configuration.getBool(AppConfiguration::promoAlways))
+        context_.platform.banners->hide();
     scenes().nav.returnTo = "scene_main_menu";
     // The last open pack near the middle of the screen.
     const float offset =
@@ -140,8 +130,8 @@ void ScenePacks::willShow() {
 }
 
 void ScenePacks::didShow() {
-    crashLog_.log("scene_packs did show");
-    analytics_.showScene("scene_packs");
+    context_.platform.crashLog->log("scene_packs did show");
+    context_.platform.analytics->showScene("scene_packs");
 
     const int tier = starsCardTier(totalStars_);
     if (context_.networkClock.isSynced() && context_.settings.getInt(AppSettings::starsShared) < tier) {
@@ -155,16 +145,16 @@ void ScenePacks::didShow() {
 
     const auto& packs = context_.crosswordDB.packs();
     if (packs.size() >= 2 && context_.levelProgress.isOpen(packs[1]))
-        achievements_.unlock("journey");
+        context_.platform.achievements->unlock("journey");
     const auto cleared = std::find_if(
         packs.begin() + std::min<std::size_t>(1, packs.size()), packs.end(), [this](const PackInfo& pack) {
             return context_.levelStars.getNumofStars(pack) >= 3 * pack.numOfLevels;
         });
-    if (cleared != packs.end()) achievements_.unlock("packClear");
+    if (cleared != packs.end()) context_.platform.achievements->unlock("packClear");
 }
 
 void ScenePacks::didHide() {
-    analytics_.hideScene("scene_packs");
+    context_.platform.analytics->hideScene("scene_packs");
     scenes().removeHidden();
 }
 

@@ -11,17 +11,6 @@
 
 struct PackInfo;
 
-namespace platform {
-class Achievements;
-class Analytics;
-class Banners;
-class CrashLog;
-class FullScreenAds;
-class HouseAds;
-class News;
-class StoreLinks;
-}  // namespace platform
-
 namespace nav {
 
 class SceneHeader;
@@ -42,7 +31,7 @@ int starsCardTier(int totalStars);
 
 class ScenePacks final : public engine::Scene {
 public:
-    explicit ScenePacks(GameContext& context);
+    explicit ScenePacks(GameContext& context) : context_(context) {}
 
     void create(const engine::SceneParams& params) override;
     void willShow() override;
@@ -59,14 +48,6 @@ private:
     void addHouseAdRow();
 
     GameContext& context_;
-    platform::Analytics& analytics_;
-    platform::CrashLog& crashLog_;
-    platform::Achievements& achievements_;
-    platform::FullScreenAds& fullScreenAds_;
-    platform::Banners& banners_;
-    platform::News& news_;
-    platform::HouseAds& houseAds_;
-    platform::StoreLinks& storeLinks_;
     engine::Ref<ScrollView> list_;
     engine::Ref<SceneHeader> header_;
     float rowHeight_ = 0;

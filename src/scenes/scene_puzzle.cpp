@@ -4,9 +4,11 @@
 
 #include "config/app_configuration.h"
 #include "config/network_clock.h"
+#include "dialogs/comm_follow.h"
 #include "engine/base/console.h"
 #include "engine/display/rect.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/scene/scope.h"
 #include "engine/scene/stage.h"
 #include "hints/doubled_picture.h"
 #include "hints/flag_picture.h"
@@ -19,8 +21,6 @@
 #include "model/clue_hints_state.h"
 #include "model/coins_manager.h"
 #include "model/string_utils.h"
-#include "dialogs/comm_follow.h"
-#include "engine/scene/scope.h"
 #include "platform/services.h"
 #include "scenes/game_context.h"
 #include "scenes/play_header.h"
@@ -83,24 +83,27 @@ void ScenePuzzle::create(const engine::SceneParams& params) {
     const NetworkClock& clock = context_.networkClock;
     engine::SceneManager& scenes = this->scenes();
     offers_ = std::make_unique<HintOffers>(
-        HintModules{.coinsManager = context_.coinsManager,
-                    .settings = context_.settings,
-                    .sounds = context_.sounds,
-                    .appScope = context_.appScope,
-                    .urls = context_.urls,
-                    .follow = context_.follow,
-                    .video = *context_.platform.rewardedVideo,
-                    .achievements = *context_.platform.achievements,
-                    .analytics = *context_.platform.analytics,
-                    .showPopup = [&scenes](dialogs::PopupOptions options) {
-                        dialogs::popup::show(scenes, std::move(options));
-                    },
-                    .showGetHints = [&scenes](const std::string& method) {
-                        engine::SceneParams params;
-                        params.set("method", method);
-                        scenes.showOverlay("popup_GetHints", {engine::SceneEffect::fade, 150, std::move(params)});
-                    },
-                    .clockSynced = [&clock] { return clock.isSynced(); }},
+        HintModules{
+            .coinsManager = context_.coinsManager,
+            .settings = context_.settings,
+            .sounds = context_.sounds,
+            .appScope = context_.appScope,
+            .urls = context_.urls,
+            .follow = context_.follow,
+            .video = *context_.platform.rewardedVideo,
+            .achievements = *context_.platform.achievements,
+            .analytics = *context_.platform.analytics,
+            .showPopup =
+                [&scenes](dialogs::PopupOptions options) {
+                    dialogs::popup::show(scenes, std::move(options));
+                },
+            .showGetHints =
+                [&scenes](const std::string& method) {
+                    engine::SceneParams params;
+                    params.set("method", method);
+                    scenes.showOverlay("popup_GetHints", {engine::SceneEffect::fade, 150, std::move(params)});
+                },
+            .clockSynced = [&clock] { return clock.isSynced(); }},
         currentLevelNum_, clue_->getAnswer());
     showQuestion();
     if (!alreadySolved_) {
@@ -281,8 +284,7 @@ void ScenePuzzle::rightHintClicked() {
     const HintBar* bar = hintBar_.get();
     if (!bar || !keyboard_) return;
     if (bar->rightHint() == HintChoice::remove) {
-        RemoveHint hint(*clue_, *keyboard_, context_.configuration, context_.random,
-                        offers_->completedFn());
+        RemoveHint hint(*clue_, *keyboard_, context_.configuration, context_.random, offers_->completedFn());
         offerHint(hint);
     } else if (kind_) {
         KindHint hint(*kind_, context_.configuration, offers_->completedFn());
@@ -305,14 +307,14 @@ void ScenePuzzle::showCleanerButton() {
     cleaner.alpha = 0;
     cleaner_ = engine::Ref<engine::Image>(cleaner);
     imgUtils::addTouchArea(context_.sounds, {.object = cleaner,
-                                                 .widthMult = 1.5f,
-                                                 .heightMult = 1,
-                                                 .onTap =
-                                                     [this] {
-                                                         if (keyboard_) keyboard_->clearWord();
-                                                         hideCleaner();
-                                                     },
-                                                 .parent = view()});
+                                             .widthMult = 1.5f,
+                                             .heightMult = 1,
+                                             .onTap =
+                                                 [this] {
+                                                     if (keyboard_) keyboard_->clearWord();
+                                                     hideCleaner();
+                                                 },
+                                             .parent = view()});
 }
 
 void ScenePuzzle::showCleaner() {
@@ -336,9 +338,8 @@ void ScenePuzzle::showAnswerEntry() {
     const float W = stage().contentWidth(), H = stage().contentHeight();
     const std::vector<std::string> letters =
         buildKeybordLetters(clue_->getAnswer(), clue_->getAnswerExtra(), context_.random);
-    const AnswerEntryLayout layout =
-        layoutAnswerEntry(W, H, questionBottom_, context_.device.safeAreaBottom,
-                          static_cast<int>(letters.size()), scaleRatio_);
+    const AnswerEntryLayout layout = layoutAnswerEntry(W, H, questionBottom_, context_.device.safeAreaBottom,
+                                                       static_cast<int>(letters.size()), scaleRatio_);
     auto& holder = view().add<WordHolder>(stage(), layout.holderCenterX, layout.holderCenterY,
                                           layout.holderWidth, layout.holderHeight, clue_->answerLen());
     holder.name = "word_holder";
@@ -386,7 +387,8 @@ void ScenePuzzle::rightAnswer() {
     if (keyboard_) keyboard_->correctAnimate();
     crossword_->clueSolved(*clue_);
     if (currentLevelNum_ == 1 || currentLevelNum_ == 2)
-        context_.platform.analytics->reportOnce(std::to_string(currentLevelNum_) + "_sol_" + clue_->getAnswer());
+        context_.platform.analytics->reportOnce(std::to_string(currentLevelNum_) + "_sol_" +
+                                                clue_->getAnswer());
     justSolved_ = true;
     returnTimer_ = scope().performWithDelay(
         delay, [this] { backToBoard(true); }, 1, engine::Ref<>(view()));

@@ -70,13 +70,12 @@ void ScrollView::scrollTo(float offset, int timeMs) {
         setOffset(offset);
         return;
     }
-    scrolling_ = scope_.animate(
-        {.from = offset_,
-         .to = std::clamp(offset, 0.0f, maxOffset()),
-         .time = timeMs,
-         .easing = engine::easing::outQuad,
-         .onUpdate = [this](double value) { setOffset(static_cast<float>(value)); }},
-        engine::Ref<>(*this));
+    scrolling_ = scope_.animate({.from = offset_,
+                                 .to = std::clamp(offset, 0.0f, maxOffset()),
+                                 .time = timeMs,
+                                 .easing = engine::easing::outQuad,
+                                 .onUpdate = [this](double value) { setOffset(static_cast<float>(value)); }},
+                                engine::Ref<>(*this));
 }
 
 // Rows wholly outside the list are neither drawn nor touched.

@@ -140,7 +140,7 @@ TEST_F(BoardTest, BackLeavesToTheLevelsAfterTheFlyOut) {
     EXPECT_EQ(world.scenes().currentSceneName(), "scene_board");
     world.settle(400);
     EXPECT_EQ(world.fakes.count("fullScreen P1 " + std::to_string(world.app->configuration.getInt(
-                                                              AppConfiguration::adsFsSpanSec))),
+                                                       AppConfiguration::adsFsSpanSec))),
               1);
     EXPECT_EQ(world.scenes().currentSceneName(), "scene_levels");
 }

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "scenes/level_completion.h"
 #include "scenes/game_world.h"
+#include "scenes/level_completion.h"
 #include "storage/app_settings.h"
 
 namespace play {

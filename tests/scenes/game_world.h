@@ -215,7 +215,8 @@ public:
     // A drag through the cells in order, ending on the last.
     void drag(const std::vector<Cell>& cells) {
         touch(engine::TouchPhase::began, cells.front().row, cells.front().col);
-        for (std::size_t i = 1; i < cells.size(); ++i) touch(engine::TouchPhase::moved, cells[i].row, cells[i].col);
+        for (std::size_t i = 1; i < cells.size(); ++i)
+            touch(engine::TouchPhase::moved, cells[i].row, cells[i].col);
         touch(engine::TouchPhase::ended, cells.back().row, cells.back().col);
     }
     std::vector<Cell> selectedCells() {
@@ -246,7 +247,8 @@ public:
     void solveOnDisk(int level, const std::vector<std::string>& answers) {
         auto cw = app->crosswordDB.loadPuzzle(level);
         for (const Clue& clue : cw->allClues())
-            if (std::find(answers.begin(), answers.end(), clue.getAnswer()) != answers.end()) cw->clueSolved(clue);
+            if (std::find(answers.begin(), answers.end(), clue.getAnswer()) != answers.end())
+                cw->clueSolved(clue);
     }
 
     engine::ConsoleCapture console;
@@ -259,7 +261,9 @@ public:
     std::unique_ptr<comm::App> app;
 
 private:
-    static const comm::DeviceProfile& profileOf(const char* device) { return *comm::findDeviceProfile(device); }
+    static const comm::DeviceProfile& profileOf(const char* device) {
+        return *comm::findDeviceProfile(device);
+    }
 
     void writeRemote(const std::map<std::string, std::string>& remote) {
         nlohmann::json values = nlohmann::json::object();

@@ -93,7 +93,9 @@ protected:
             if (clue.getAnswer() == which.answer) return clue;
         throw std::runtime_error(std::string("no clue ") + which.answer);
     }
-    double saved(const ShippedClue& which) { return world.app->clueHintsState.get(storedClue(which).clueId()); }
+    double saved(const ShippedClue& which) {
+        return world.app->clueHintsState.get(storedClue(which).clueId());
+    }
     // The number as a fresh start of the game reads it from the documents folder.
     double savedAfterRestart(const ShippedClue& which) {
         comm::DataSavers stores(world.headless.documents.path());
@@ -333,9 +335,7 @@ TEST_F(PuzzleHintsTest, RemovedDecoysStayRemovedOnTheNextVisit) {
 }
 
 TEST_F(PuzzleHintsTest, TheFourthPaidHintOfEachVisitUnlocksManyHints) {
-    auto unlocks = [&] {
-        return world.fakes.count("unlock manyHints");
-    };
+    auto unlocks = [&] { return world.fakes.count("unlock manyHints"); };
     open(shadow);
     for (int i = 0; i < 4; ++i) pressRight(100);
     EXPECT_EQ(unlocks(), 1);

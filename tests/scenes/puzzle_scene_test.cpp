@@ -89,8 +89,7 @@ TEST_F(PuzzleTest, TheSolveReportGoesOutOnLevelsOneAndTwoOnly) {
     openLevel3();
     world.type({"ا", "م", "ع", "ل", "ي"});
     world.settle(1000);
-    for (const std::string& call : world.fakes.calls)
-        EXPECT_EQ(call.find("3_sol_"), std::string::npos);
+    for (const std::string& call : world.fakes.calls) EXPECT_EQ(call.find("3_sol_"), std::string::npos);
 }
 
 TEST_F(PuzzleTest, TheBackButtonWithin500MsLeavesTheClueUnsolved) {
@@ -132,7 +131,8 @@ TEST_F(PuzzleTest, TheHeaderFollowsTheCoins) {
     openLevel3();
     world.app->coinsManager.update(7);
     world.settle(20);
-    EXPECT_EQ(world.get<engine::Text>("puzzle_coins").text(), std::to_string(world.app->coinsManager.coins()));
+    EXPECT_EQ(world.get<engine::Text>("puzzle_coins").text(),
+              std::to_string(world.app->coinsManager.coins()));
 }
 
 TEST_F(PuzzleTest, TypingTapsTheFirstShownKeyAndBackspaceTakesTheLastLetterBack) {

@@ -67,8 +67,8 @@ TEST_F(MainMenuTest, TheSafeAreaPushesTopItemsDownAndBottomItemsUp) {
     const MosaicGrid plain(world->width(), world->height(), 0, 0);
     EXPECT_NEAR(item("button_share").y, plain.topRowY(1) + top, 1e-3);
     EXPECT_NEAR(item("button_leaderboards").y, plain.bottomRowY(3) - bottom, 1e-3);
-    EXPECT_TRUE(world->fakes.count("newsLogo show " + std::to_string(static_cast<int>(100 + bottom)) +
-                                      " 500") == 1);
+    EXPECT_TRUE(
+        world->fakes.count("newsLogo show " + std::to_string(static_cast<int>(100 + bottom)) + " 500") == 1);
 }
 
 TEST_F(MainMenuTest, ShowingAndHidingTellTheServicesAndTheNavigation) {
@@ -115,7 +115,8 @@ TEST_F(MainMenuTest, WithoutAConnectionTheGameNetworkButtonsOnlyShowTheConnectio
 TEST_F(MainMenuTest, TwoLeaderboardTapsWhileSignedOutAskForOneLogin) {
     open();
     world->syncClock();
-    const std::string board = "leaderboards " + world->app->configuration.getText(AppConfiguration::leaderBoardId);
+    const std::string board =
+        "leaderboards " + world->app->configuration.getText(AppConfiguration::leaderBoardId);
     press("button_leaderboards");
     world->settle(500);
     press("button_leaderboards");

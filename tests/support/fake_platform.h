@@ -155,7 +155,9 @@ private:
         using Fake::Fake;
         bool isConnected() override { return f.connected; }
         void login(bool byUser) override { f.add(byUser ? "login user" : "login auto"); }
-        void setLoginListener(std::function<void()> listener) override { f.loginListener = std::move(listener); }
+        void setLoginListener(std::function<void()> listener) override {
+            f.loginListener = std::move(listener);
+        }
         void setRefuseListener(std::function<void(int)> listener) override {
             f.refuseListener = std::move(listener);
         }
@@ -167,7 +169,8 @@ private:
         void setHighScore(const std::string& id, int score) override {
             f.add("highScore " + id + " " + std::to_string(score));
         }
-        void loadLocalPlayerScore(const std::string&, std::function<void(std::optional<int>, int)> answer) override {
+        void loadLocalPlayerScore(const std::string&,
+                                  std::function<void(std::optional<int>, int)> answer) override {
             f.add("loadScore");
             f.scoreAnswer = std::move(answer);
         }
@@ -184,7 +187,9 @@ private:
     struct Notifications final : Fake, platform::Notifications {
         using Fake::Fake;
         void load() override { f.add("notifications.load"); }
-        void handleMessage(const nlohmann::json& custom) override { f.add("notifications.message " + custom.dump()); }
+        void handleMessage(const nlohmann::json& custom) override {
+            f.add("notifications.message " + custom.dump());
+        }
         void setUpPush() override { f.add("notifications.push"); }
         void setUp(const std::string& reason) override { f.add("notifications.setUp " + reason); }
         void cancelLocal() override {

@@ -185,10 +185,13 @@ void Transitions::cancelScope(std::uint64_t scope) {
     if (!stepping_) std::erase_if(running_, [](const Running& r) { return r.cancelled; });
 }
 
-bool Transitions::live(const Running& running) { return !running.cancelled && (!running.owned || running.target); }
+bool Transitions::live(const Running& running) {
+    return !running.cancelled && (!running.owned || running.target);
+}
 
 bool Transitions::isActive(TransitionId id) const {
-    return std::any_of(running_.begin(), running_.end(), [id](const Running& r) { return r.id == id && live(r); });
+    return std::any_of(running_.begin(), running_.end(),
+                       [id](const Running& r) { return r.id == id && live(r); });
 }
 
 std::size_t Transitions::count() const {

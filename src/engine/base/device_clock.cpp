@@ -4,7 +4,9 @@
 
 namespace engine {
 
-std::chrono::system_clock::time_point SystemDeviceClock::now() const { return std::chrono::system_clock::now(); }
+std::chrono::system_clock::time_point SystemDeviceClock::now() const {
+    return std::chrono::system_clock::now();
+}
 
 std::int64_t SystemDeviceClock::upTimeMs() const {
     // Boot time keeps counting while the device sleeps, as the phones' up-time calls do.

@@ -91,21 +91,24 @@ bool Scope::get(net::HttpRequest request, net::Http::Callback onDone) {
     }
     // The answer gives its handle back: only requests still under way stay in the list.
     auto id = std::make_shared<std::uint64_t>(0);
-    auto handle = http->get(std::move(request), [this, id, onDone = std::move(onDone)](const net::HttpResponse& r) {
-        auto done = std::find_if(requests_.begin(), requests_.end(),
-                                 [&](const net::HttpRequestHandle& h) { return h.id() == *id; });
-        if (done != requests_.end()) {
-            done->release();
-            requests_.erase(done);
-        }
-        onDone(r);
-    });
+    auto handle =
+        http->get(std::move(request), [this, id, onDone = std::move(onDone)](const net::HttpResponse& r) {
+            auto done = std::find_if(requests_.begin(), requests_.end(),
+                                     [&](const net::HttpRequestHandle& h) { return h.id() == *id; });
+            if (done != requests_.end()) {
+                done->release();
+                requests_.erase(done);
+            }
+            onDone(r);
+        });
     *id = handle.id();
     requests_.push_back(std::move(handle));
     return true;
 }
 
-void Scope::setOnBack(std::function<bool()> onBack) { setHook(stage_.scenes().nav.onBack, std::move(onBack)); }
+void Scope::setOnBack(std::function<bool()> onBack) {
+    setHook(stage_.scenes().nav.onBack, std::move(onBack));
+}
 
 void Scope::setOverlayOnBack(std::function<bool()> overlayOnBack) {
     setHook(stage_.scenes().nav.overlayOnBack, std::move(overlayOnBack));

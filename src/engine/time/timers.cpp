@@ -30,7 +30,8 @@ void Timers::cancelScope(std::uint64_t scope) {
 }
 
 bool Timers::isActive(TimerId id) const {
-    return std::any_of(timers_.begin(), timers_.end(), [id](const Timer& t) { return t.id == id && live(t); });
+    return std::any_of(timers_.begin(), timers_.end(),
+                       [id](const Timer& t) { return t.id == id && live(t); });
 }
 
 bool Timers::live(const Timer& timer) { return !timer.cancelled && (!timer.owned || timer.owner); }

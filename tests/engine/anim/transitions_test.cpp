@@ -31,8 +31,8 @@ TEST(Transitions, ToWaitsForItsDelayThenEasesToTheTargetAndCompletesOnce) {
     auto& box = f.root.add<engine::Rect>(10, 10);
     box.x = 100;
     int completed = 0;
-    f.scope.to(
-        box, Tween{.x = 200, .alpha = 0, .time = 400, .delay = 100, .onComplete = [&] { ++completed; }});
+    f.scope.to(box,
+               Tween{.x = 200, .alpha = 0, .time = 400, .delay = 100, .onComplete = [&] { ++completed; }});
     f.advance(99);
     EXPECT_FLOAT_EQ(box.x, 100);
     box.x = 120;  // the start is read when the delay ends, not when the tween is made
@@ -55,11 +55,11 @@ TEST(Transitions, FromJumpsToTheGivenValuesAtOnceAndReturnsToTheCurrentOnes) {
     auto& button = f.root.add<engine::Image>("res/ui/button_play.png", 100, 100);
     button.xScale = button.yScale = 1;
     f.scope.from(button, Tween{.alpha = 0,
-                                     .xScale = 0.1f,
-                                     .yScale = 0.1f,
-                                     .time = 1200,
-                                     .delay = 1300,
-                                     .easing = easing::outQuad});
+                               .xScale = 0.1f,
+                               .yScale = 0.1f,
+                               .time = 1200,
+                               .delay = 1300,
+                               .easing = easing::outQuad});
     EXPECT_FLOAT_EQ(button.alpha, 0) << "hidden during the delay";
     EXPECT_FLOAT_EQ(button.xScale, 0.1f);
     f.advance(1300 + 600);
@@ -75,11 +75,11 @@ TEST(Transitions, CompleteInTheOrderTheyWereMadeAndChainedOnesStartOnTheNextStep
     auto& b = f.root.add<engine::Rect>(10, 10);
     f.scope.to(b, Tween{.x = 10, .time = 100, .onComplete = [&] { f.log.push_back("b"); }});
     f.scope.to(a, Tween{.x = 10, .time = 50, .onComplete = [&] {
-                                  f.log.push_back("a");
-                                  f.scope.to(a, Tween{.y = 100, .time = 100, .onComplete = [&] {
-                                                                f.log.push_back("a2");
-                                                            }});
-                              }});
+                            f.log.push_back("a");
+                            f.scope.to(a, Tween{.y = 100, .time = 100, .onComplete = [&] {
+                                                    f.log.push_back("a2");
+                                                }});
+                        }});
     f.advance(200);
     EXPECT_EQ(f.log, (std::vector<std::string>{"b", "a"}));
     EXPECT_FLOAT_EQ(a.y, 0) << "made during the step: moves from the next one";
@@ -157,8 +157,7 @@ TEST(Transitions, DeltaIterationsAndValueTweens) {
     EXPECT_EQ(rounds, 1) << "onComplete once, after the last round";
 
     std::vector<double> seen;
-    f.scope.animate(
-        {.from = 10, .to = 0, .time = 100, .onUpdate = [&](double v) { seen.push_back(v); }});
+    f.scope.animate({.from = 10, .to = 0, .time = 100, .onUpdate = [&](double v) { seen.push_back(v); }});
     f.advance(50);
     f.advance(50);
     EXPECT_EQ(seen, (std::vector<double>{5, 0}));

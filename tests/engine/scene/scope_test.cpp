@@ -37,65 +37,68 @@ void scheduleEverything(engine::Scope& scope, engine::DisplayObject& box, std::v
     });
 }
 
-void driveEverything(engine::Stage& stage, testing_support::FakeHttp& http) {
-    http.answer({});
-    http.deliver();
-    stage.advance(100);
-    stage.events().dispatch(Ping{});
-    stage.touch({engine::TouchPhase::began, 1, 1, 0});
-    if (stage.scenes().nav.onBack) stage.scenes().nav.onBack();
-}
+// A stage with a web client and a box to animate, and everything it runs written into `log`.
+struct World {
+    World() { stage.setHttp(&http); }
 
-TEST(Scope, WhileOpenEverythingItHoldsRuns) {
+    // Answers the request, lets the timers and transitions run, raises the event, touches
+    // the screen and presses back.
+    void driveEverything() {
+        http.answer({});
+        http.deliver();
+        stage.advance(100);
+        stage.events().dispatch(Ping{});
+        stage.touch({engine::TouchPhase::began, 1, 1, 0});
+        if (stage.scenes().nav.onBack) stage.scenes().nav.onBack();
+    }
+
     engine::Stage stage;
     testing_support::FakeHttp http;
-    stage.setHttp(&http);
-    auto& box = stage.sceneLayer().add<engine::Rect>(10, 10);
+    engine::Rect& box = stage.sceneLayer().add<engine::Rect>(10, 10);
     std::vector<std::string> log;
-    engine::Scope scope(stage);
-    scheduleEverything(scope, box, log);
+};
+
+TEST(Scope, WhileOpenEverythingItHoldsRuns) {
+    World world;
+    engine::Scope scope(world.stage);
+    scheduleEverything(scope, world.box, world.log);
     EXPECT_EQ(scope.pending(), 6u) << "timer, two transitions, event, touch, request";
-    driveEverything(stage, http);
-    EXPECT_EQ(log, (std::vector<std::string>{"web", "timer", "transition", "value", "event", "touch", "back"}));
+    world.driveEverything();
+    EXPECT_EQ(world.log,
+              (std::vector<std::string>{"web", "timer", "transition", "value", "event", "touch", "back"}));
     EXPECT_EQ(scope.pending(), 2u) << "the answered request and the finished work are let go";
 }
 
 TEST(Scope, ClosedOrDestroyedNothingItHeldRunsAndTheEngineKeepsNoneOfIt) {
     for (const bool destroy : {false, true}) {
         SCOPED_TRACE(destroy ? "destroyed" : "closed");
-        engine::Stage stage;
-        testing_support::FakeHttp http;
-        stage.setHttp(&http);
-        auto& box = stage.sceneLayer().add<engine::Rect>(10, 10);
-        std::vector<std::string> log;
-        auto scope = std::make_unique<engine::Scope>(stage);
-        scheduleEverything(*scope, box, log);
+        World world;
+        auto scope = std::make_unique<engine::Scope>(world.stage);
+        scheduleEverything(*scope, world.box, world.log);
         if (destroy)
             scope.reset();
         else
             scope->close();
-        EXPECT_EQ(stage.timers().count(), 0u);
-        EXPECT_EQ(stage.transitions().count(), 0u);
-        EXPECT_EQ(http.waiting(), 0u);
-        EXPECT_FALSE(stage.scenes().nav.onBack);
-        driveEverything(stage, http);
-        EXPECT_TRUE(log.empty()) << log.front();
+        EXPECT_EQ(world.stage.timers().count(), 0u);
+        EXPECT_EQ(world.stage.transitions().count(), 0u);
+        EXPECT_EQ(world.stage.events().listenerCount(), 0u);
+        EXPECT_EQ(world.stage.touches().listenerCount(), 0u);
+        EXPECT_EQ(world.http.waiting(), 0u);
+        EXPECT_FALSE(world.stage.scenes().nav.onBack);
+        world.driveEverything();
+        EXPECT_TRUE(world.log.empty()) << world.log.front();
     }
 }
 
 TEST(Scope, AClosedScopeTakesNoNewWork) {
-    engine::Stage stage;
-    testing_support::FakeHttp http;
-    stage.setHttp(&http);
-    auto& box = stage.sceneLayer().add<engine::Rect>(10, 10);
-    std::vector<std::string> log;
-    engine::Scope scope(stage);
+    World world;
+    engine::Scope scope(world.stage);
     scope.close();
-    scheduleEverything(scope, box, log);
+    scheduleEverything(scope, world.box, world.log);
     EXPECT_EQ(scope.pending(), 0u);
-    EXPECT_EQ(http.requests().size(), 0u);
-    driveEverything(stage, http);
-    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(world.http.requests().size(), 0u);
+    world.driveEverything();
+    EXPECT_TRUE(world.log.empty());
 }
 
 TEST(Scope, ClosingLeavesAnotherScopesBackStepAlone) {
