@@ -8,6 +8,7 @@
 #include "engine/display/group.h"
 #include "engine/display/image.h"
 #include "engine/runtime/engine.h"
+#include "model/ui_texts.h"
 #include "scenes/scene_puzzle.h"
 #include "ui/img_utils.h"
 
@@ -84,7 +85,7 @@ void App::tellSavingFailed() {
     engine::console(
         "storage: progress cannot be saved; the player is told, and it is kept in memory and written "
         "at the next change, at suspend or at quit");
-    toast.show(saveFailedText, dialogs::ToastOptions{.duration = 3000});
+    toast.show(uiTexts::saveFailed, dialogs::ToastOptions{.duration = 3000});
 }
 
 void App::startUp() {

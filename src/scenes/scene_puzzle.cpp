@@ -133,7 +133,7 @@ void ScenePuzzle::showHeader() {
         std::to_string(context_.coinsManager.coins()),
         engine::TextStyle{context_.settings.getText(AppSettings::fontKey), 37, 0, engine::TextAlign::center});
     coins.name = "puzzle_coins";
-    coins.x = W - 115;
+    comm::utils::placeLeftOf(coins, icon, 8);
     coins.y = header.middle() + 4;
     coinsText_ = engine::Ref<engine::Text>(coins);
     auto& area = header.add<engine::Rect>(160, headerHeight_);
