@@ -32,23 +32,13 @@
 
 namespace play {
 
-ClueKind clueKind(const Clue& clue) {
-    if (!clue.isImage()) return clue.isSplit() ? ClueKind::splitText : ClueKind::text;
-    if (clue.isCam()) return ClueKind::camera;
-    if (clue.isDoubled()) return ClueKind::doubled;
-    if (clue.isMap()) return ClueKind::map;
-    if (clue.isFlag()) return ClueKind::flag;
-    if (clue.isThel()) return ClueKind::shadow;
-    return ClueKind::picture;
-}
-
 std::optional<std::string> questionType(const Clue& clue) {
     const std::string& title = clue.title();
     const std::string& q = clue.getQueston();
     auto has = [](const std::string& text, const char* part) { return text.find(part) != std::string::npos; };
-    const ClueKind kind = clueKind(clue);
+    const ClueKind kind = clue.kind();
     if (has(title, "مَعَانِي") || title == "أدب") return "adb";
-    if (title == "هل تعلم ؟!" || title == "معلومات عامة") return "gen";
+    if (title == "هل تعلم؟" || title == "معلومات عامة") return "gen";
     if (has(title, "الشاشة") || has(q, "mov/") || has(q, "actr2/")) return "tv";
     if (kind == ClueKind::camera) return "cam";
     if (clue.isImage() && (clue.isMap() || clue.isFlag())) return "map";
@@ -200,14 +190,14 @@ void ScenePuzzle::showTextClue(engine::Group& frame, float centerY, float frameW
     question.name = "clue_text";
     question.y = centerY;
     clueText_ = engine::Ref<engine::Text>(question);
-    if (clueKind(*clue_) == ClueKind::splitText)
+    if (clue_->kind() == ClueKind::split)
         kind_ = std::make_unique<SplitText>(scope(), *clue_, context_.clueHintsState, question);
 }
 
 void ScenePuzzle::showPictureClue(engine::Group& frame, float centerY, float frameW, float contentH) {
     questionWidth_ = frameW - 5;
     const float boxW = frameW - 5, boxH = contentH;
-    const ClueKind kind = clueKind(*clue_);
+    const ClueKind kind = clue_->kind();
     const std::string path = cluePicturesFolder + clue_->getQueston();
     if (kind == ClueKind::camera) {
         auto& camera = frame.add<Camera>(scope(), context_.sounds, path, boxW, boxH);
@@ -243,6 +233,7 @@ void ScenePuzzle::showPictureClue(engine::Group& frame, float centerY, float fra
     ClueHintsState& state = context_.clueHintsState;
     switch (kind) {
         case ClueKind::doubled:
+        case ClueKind::equation:
             kind_ = std::make_unique<DoubledPicture>(scope(), *clue_, state, masked, image, boxW, boxH);
             break;
         case ClueKind::map:
