@@ -37,7 +37,7 @@ std::optional<std::string> questionType(const Clue& clue) {
     auto has = [](const std::string& text, const char* part) { return text.find(part) != std::string::npos; };
     const ClueKind kind = clue.kind();
     if (has(title, "مَعَانِي") || title == "أدب") return "adb";
-    if (title == "هل تعلم ؟!" || title == "معلومات عامة") return "gen";
+    if (title == "هل تعلم؟" || title == "معلومات عامة") return "gen";
     if (has(title, "الشاشة") || has(q, "mov/") || has(q, "actr2/")) return "tv";
     if (kind == ClueKind::camera) return "cam";
     if (clue.isImage() && (clue.isMap() || clue.isFlag())) return "map";
