@@ -1,5 +1,7 @@
 #include "hints/shadow_picture.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "engine/scene/scope.h"
@@ -9,8 +11,17 @@
 
 namespace {
 
+// The saved level grows by a small step a press; used as the tint itself, three presses still left
+// the picture black. A power of 0.6 makes every paid step visibly lighter (0.06 already shows
+// 30% of the picture's light), and the picture is fully lit from `fullLightLevel` on.
+constexpr double fullLightLevel = 0.45;
+
+float brightness(double level) {
+    return static_cast<float>(std::clamp(std::pow(std::max(level, 0.0) / fullLightLevel, 0.6), 0.0, 1.0));
+}
+
 void tint(const engine::Ref<engine::Image>& picture, double level) {
-    if (engine::Image* image = picture.get()) image->tint = engine::Color::grey(static_cast<float>(level));
+    if (engine::Image* image = picture.get()) image->tint = engine::Color::grey(brightness(level));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "config/app_configuration.h"
 #include "engine/anim/easing.h"
@@ -78,6 +79,30 @@ void SceneBoard::showHeader() {
     }
 }
 
+namespace {
+
+// The grid is sized for all its rows and columns, but a board seldom uses them all: the cells in
+// use are what the player sees, so they are what is centred.
+void centreUsedCells(Grid& grid, const Crossword& board, float centreX, float centreY) {
+    float left = std::numeric_limits<float>::max(), right = std::numeric_limits<float>::lowest();
+    float top = left, bottom = right;
+    for (int row = 1; row <= board.rows(); ++row) {
+        for (int col = 1; col <= board.cols(); ++col) {
+            if (!board.isAvailable({row, col})) continue;
+            const engine::Point centre = grid.cellCenter({row, col});
+            left = std::min(left, centre.x);
+            right = std::max(right, centre.x);
+            top = std::min(top, centre.y);
+            bottom = std::max(bottom, centre.y);
+        }
+    }
+    if (left > right) return;
+    grid.x = centreX - (left + right) / 2;
+    grid.y = centreY - (top + bottom) / 2;
+}
+
+}  // namespace
+
 void SceneBoard::buildGrid() {
     Crossword& board = *currentCrossword_;
     const float W = stage().contentWidth(), H = stage().contentHeight();
@@ -102,6 +127,7 @@ void SceneBoard::buildGrid() {
         }
     }
     grid.layoutCells();
+    centreUsedCells(grid, board, W / 2, H / 2);
 
     auto& finger = grid.add<engine::Image>("res/ui/finger.png");
     finger.name = "guide_finger";

@@ -225,7 +225,12 @@ TEST(ShadowLight, SixPaidPressesReachPointThirtySixAndLaterOnesAreFree) {
     PlainPicture screen(world, picture("thel/horse.png"));
     ShadowPicture shadow(world.scope, *screen.clue, world.model->clueHintsState, *screen.image);
     EXPECT_EQ(screen.image->tint, engine::Color::black());
-    for (int press = 0; press < 6; ++press) screen.press(shadow);
+    float shown = 0;
+    for (int press = 1; press <= 6; ++press) {
+        screen.press(shadow);
+        EXPECT_GT(screen.image->tint.r - shown, 20.0f / 255) << "press " << press << " shows no more light";
+        shown = screen.image->tint.r;
+    }
     EXPECT_NEAR(shadow.level(), 0.36, 1e-9);
     EXPECT_EQ(world.coins(), 4);
 
@@ -233,14 +238,14 @@ TEST(ShadowLight, SixPaidPressesReachPointThirtySixAndLaterOnesAreFree) {
     screen.press(shadow);
     EXPECT_EQ(world.coins(), 4);
     EXPECT_NEAR(screen.saved(), 0.48, 1e-9);
-    EXPECT_NEAR(screen.image->tint.r, 0.48, 1e-6);
+    EXPECT_GT(screen.image->tint.r, shown);
 
     // The reveal lightens in nine steps a tenth of a second apart, without saving.
     const SolveReveal reveal = shadow.solveReveal();
     EXPECT_EQ(reveal.returnDelayMs, 1500);
     EXPECT_EQ(reveal.timers.size(), 9u);
     world.stage.advance(800);
-    EXPECT_NEAR(screen.image->tint.r, 0.48 + 9 * 0.07, 1e-5);
+    EXPECT_FLOAT_EQ(screen.image->tint.r, 1) << "fully lit";
     EXPECT_NEAR(screen.saved(), 0.48, 1e-9);
 }
 

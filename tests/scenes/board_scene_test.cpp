@@ -30,6 +30,20 @@ protected:
     GameWorld world{game_testing::playOptions()};
 };
 
+TEST_F(BoardTest, TheCellsInUseAreCentredOnTheScreen) {
+    for (const int level : {1, 2, 3}) {
+        world.openLevel(level);
+        world.settle(2000);
+        const Crossword& board = *world.board().currentCrossword();
+        engine::Bounds used;
+        for (int row = 1; row <= board.rows(); ++row)
+            for (int col = 1; col <= board.cols(); ++col)
+                if (board.isAvailable({row, col})) used.include(world.tile(row, col).contentBounds());
+        EXPECT_NEAR((used.xMin + used.xMax) / 2, world.stage().contentWidth() / 2, 1) << "level " << level;
+        EXPECT_NEAR((used.yMin + used.yMax) / 2, world.stage().contentHeight() / 2, 1) << "level " << level;
+    }
+}
+
 TEST_F(BoardTest, ASingleTapOnACrossingAlternatesAcrossThenDown) {
     world.openLevel(1);
     world.tapCell(2, 7);

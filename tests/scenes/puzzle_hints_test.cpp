@@ -218,8 +218,8 @@ TEST_F(PuzzleHintsTest, EveryKindsHintUncoversForItsPriceAndStaysUncovered) {
              EXPECT_NEAR(picture().xScale, 1.5 * m.orgScale(), 1e-4);
          }},
         {shadow, 0.06, [&] { EXPECT_EQ(picture().tint.r, 0); },
-         [&] { EXPECT_NEAR(picture().tint.r, 0.06, 1e-3); },
-         [&] { EXPECT_NEAR(picture().tint.r, 0.06, 1e-3); }},
+         [&] { EXPECT_GT(picture().tint.r, 0.25f); },
+         [&] { EXPECT_GT(picture().tint.r, 0.25f); }},
         {split, 1, [&] { EXPECT_EQ(world.get<engine::Text>("clue_text").text(), "نبي كريم"); },
          [&] { EXPECT_EQ(world.get<engine::Text>("clue_text").text(), "نبي كريم\nلبث في قومه زمنا طويلا"); },
          [&] { EXPECT_EQ(world.get<engine::Text>("clue_text").text(), "نبي كريم\nلبث في قومه زمنا طويلا"); }},
@@ -273,7 +273,7 @@ TEST_F(PuzzleHintsTest, LightPastTheSixthPressIsFreeAndKeepsGrowing) {
     pressRight(100);
     EXPECT_EQ(coins(), start - 6 * pictureCost);
     EXPECT_NEAR(saved(shadow), 0.42, 1e-9);
-    EXPECT_NEAR(picture().tint.r, 0.42, 1e-3);
+    EXPECT_GT(picture().tint.r, 0.9f);
 }
 
 TEST_F(PuzzleHintsTest, ARevealedLetterIsFixedInTheHolderAndOnTheBoard) {
@@ -376,7 +376,7 @@ TEST_F(PuzzleHintsTest, ARightAnswerRevealsTheWholeQuestionBeforeGoingBack) {
         {doubled, 2000, [&] { EXPECT_EQ(kind<DoubledPicture>().secImage()->alpha, 1); }},
         {flag, 1300, [&] { EXPECT_EQ(picture().desaturation, 0); }},
         {map, 1300, [&] { EXPECT_NEAR(picture().xScale, kind<MapPicture>().orgScale(), 1e-4); }},
-        {shadow, 1500, [&] { EXPECT_NEAR(picture().tint.r, 9 * 0.07, 1e-3); }},
+        {shadow, 1500, [&] { EXPECT_NEAR(picture().tint.r, 1, 1e-3); }},
         {split, 3000, [&] { EXPECT_EQ(kind<SplitText>().told(), 2); }},
         {text, 300, [] {}},
     };
