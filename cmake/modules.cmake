@@ -1,6 +1,7 @@
 # tilwan_module(NAME DIRS dir... DEPS target...)
-# Builds every .cpp under src/<dir> into the static library NAME. A module whose folders hold
-# no source yet is skipped, and so are its dependants' links to it.
+# Builds every .cpp under src/<dir> into the static library NAME, but for the other platform's
+# sources. A module whose folders hold no source yet is skipped, and so are its dependants'
+# links to it.
 function(tilwan_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
   # GCC 12 reports -Wrestrict inside std::string at -O2/-O3 for code that is fine (a known
@@ -16,6 +17,10 @@ function(tilwan_module name)
   foreach(dir IN LISTS M_DIRS)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${dir}/*.cpp)
     list(APPEND sources ${found})
+  endforeach()
+  # Sources of the other platform (TILWAN_SKIP_SOURCES, relative to src/).
+  foreach(skipped IN LISTS TILWAN_SKIP_SOURCES)
+    list(REMOVE_ITEM sources ${CMAKE_SOURCE_DIR}/src/${skipped})
   endforeach()
   if(NOT sources)
     return()

@@ -8,6 +8,8 @@
 #include <sstream>
 #include <unordered_map>
 
+#include "engine/base/decimal.h"
+
 namespace engine {
 namespace {
 
@@ -34,10 +36,8 @@ std::vector<std::string_view> words(std::string_view text) {
 }
 
 std::optional<float> number(std::string_view word) {
-    float value = 0;
-    auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(value))
-        return std::nullopt;
+    const auto value = parseDecimal<float>(word);
+    if (!value || !std::isfinite(*value)) return std::nullopt;
     return value;
 }
 
