@@ -85,6 +85,12 @@ async function main() {
       fail(`the finished board shows the stars ${starsInHeader(board)}`);
     if (!named(board.tree, 'completion_card')) fail('the finished board shows no completion card');
     if (screens) await canvas.screenshot({ path: path.join(screens, 'web_completion.png') });
+    const next = named(board.tree, 'completion_next');
+    if (!next) fail('the completion card has no next button');
+    await game.tap(next);
+    await game.wait(1400);
+    // The levels scene may greet the new stars with a card of its own.
+    await game.waitForScene('scene_levels', { overlayAllowed: true });
 
     // Every store write is on its way to IndexedDB; the reload comes once it is there.
     await page.waitForFunction(() => !window.tilwan.savesPending(), null, { timeout: 10000 });
