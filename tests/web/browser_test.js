@@ -80,7 +80,18 @@ async function main() {
     if (starsInHeader(board).join() !== Array(3).fill('res/ui/starEmpty.png').join())
       fail(`a fresh level 1 shows the stars ${starsInHeader(board)}`);
 
-    board = await page_.playLevel1(game, board);
+    // The clue pictures come after the first frame, in the background.
+    await page.waitForFunction(() => window.tilwan.picturesAt !== null, null, { timeout: 60000 });
+    let pictureShot = false;
+    board = await page_.playLevel1(game, board, async (puzzle) => {
+      const picture = named(puzzle.tree, 'clue_picture') || named(puzzle.tree, 'clue_image');
+      if (screens && picture && !named(puzzle.tree, 'clue_text') && !pictureShot) {
+        await canvas.screenshot({ path: path.join(screens, 'web_picture_clue.png') });
+        pictureShot = true;
+      }
+    });
+    const unread = page.consoleLines.filter((line) => line.startsWith('image: ') && line.includes('placeholder'));
+    if (unread.length) fail(`pictures were drawn as placeholders:\n  ${unread.join('\n  ')}`);
     if (starsInHeader(board).filter((star) => star === 'res/ui/starFilled.png').length !== 3)
       fail(`the finished board shows the stars ${starsInHeader(board)}`);
     if (!named(board.tree, 'completion_card')) fail('the finished board shows no completion card');

@@ -192,8 +192,9 @@ async function openLevel1(game, onPacks) {
 }
 
 // Plays the whole of level 1: each clue opened by dragging along its cells and answered by
-// tapping the keys that carry its letters; ends on the completion card.
-async function playLevel1(game, board) {
+// tapping the keys that carry its letters; ends on the completion card. `onClue(puzzle)` runs
+// when each clue's keys have arrived.
+async function playLevel1(game, board, onClue) {
   const clues = level1Clues();
   const solved = new Set();
   for (const clue of clues) {
@@ -207,6 +208,7 @@ async function playLevel1(game, board) {
     if (!title || title.text !== clue.t) fail(`dragging along ${clue.a} opened the clue titled ${title && title.text}`);
     // The keys arrive.
     await game.wait(1200);
+    if (onClue) await onClue(puzzle);
     const needed = letters(clue.a).filter((_, i) => !solved.has(cells[i].join(',')));
     for (const letter of needed) {
       const keys = named((await game.dump()).tree, 'keys');
