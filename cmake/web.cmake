@@ -14,6 +14,8 @@ target_link_options(tilwan PRIVATE
   # SDL's audio asks the page to resume its sound on the first tap through these.
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/library_functions.json
   -sEXPORTED_RUNTIME_METHODS=@${CMAKE_SOURCE_DIR}/web/runtime_methods.json
+  # What the page calls; naming them also links them in from their libraries.
+  -sEXPORTED_FUNCTIONS=_main,_tilwan_dump,_tilwan_view,_tilwan_pictures_arrived
   --pre-js ${CMAKE_SOURCE_DIR}/web/pre.js)
 set_property(TARGET tilwan APPEND PROPERTY LINK_DEPENDS
   ${CMAKE_SOURCE_DIR}/web/pre.js ${CMAKE_SOURCE_DIR}/web/library_functions.json

@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "app/comm_device.h"
-#include "app/comm_utils.h"
-#include "app/sounds.h"
 #include "config/app_configuration.h"
 #include "dialogs/image_button.h"
 #include "dialogs/popup.h"
@@ -17,11 +14,15 @@
 #include "model/crossword_db.h"
 #include "model/level_progress.h"
 #include "model/level_stars.h"
+#include "model/ui_texts.h"
 #include "platform/crash_log.h"
 #include "scenes/navigation_services.h"
 #include "scenes/scene_header.h"
 #include "storage/app_settings.h"
 #include "storage/comm_event_recorder.h"
+#include "ui/comm_device.h"
+#include "ui/comm_utils.h"
+#include "ui/sounds.h"
 
 namespace nav {
 namespace {
@@ -89,8 +90,8 @@ void SceneLevels::create(const engine::SceneParams& params) {
     auto& header = view().add<SceneHeader>(
         width, context_.device.safeAreaTop, settings, context_.sounds,
         SceneHeader::Options{pack_ ? pack_->name : "", 42, context_.levelStars.total(), [this] {
-                              scenes().gotoScene("scene_packs", {engine::SceneEffect::slideRight, 300});
-                          }});
+                                 scenes().gotoScene("scene_packs", {engine::SceneEffect::slideRight, 300});
+                             }});
     header_ = engine::Ref<SceneHeader>(header);
     if (!pack_) {
         engine::console("scene_levels: the puzzle database has no packs; no level to show");
@@ -154,7 +155,7 @@ void SceneLevels::addTile(int level, const LevelGrid& grid, int index) {
 
     tile.onRelease = [this, level, open](const engine::TouchEvent&) {
         if (!open) {
-            showOkDialog(scenes(), "المرحلة مُغلقة", "عليك حل المراحل السابقة !", "حســـــــــــناً");
+            showOkDialog(scenes(), uiTexts::levelLockedTitle, uiTexts::levelLockedBody, uiTexts::ok);
             return;
         }
         context_.sounds.play(context_.sounds.tap);
@@ -193,9 +194,7 @@ void SceneLevels::didShow() {
 
     if (!settings.getBool(AppSettings::popHintsForStars) && settings.getInt(AppSettings::Ach_3Stars) > 0) {
         settings.set(AppSettings::popHintsForStars, true);
-        showOkDialog(scenes(), "مبروك !",
-                     "حصلت على مساعدات! \n كل مرة تحل اللغز كاملاً تحصل على مساعدة واحدة أو أكثر!",
-                     "رائــــــــــع  !");
+        showOkDialog(scenes(), uiTexts::hintsForStarsTitle, uiTexts::hintsForStarsBody, uiTexts::great);
     }
 
     signInInvitation(maxSolved);
@@ -213,8 +212,7 @@ void SceneLevels::signInInvitation(int maxSolved) {
     // Once signed in there is nothing to invite to; the test runs again on the next visit.
     if (services.isConnected()) return;
     if (context_.device.isAndroid)
-        context_.toast.show("إضغط مواقف لتفتح ميزات جديدة في اللعبة",
-                            dialogs::ToastOptions{.duration = 1200});
+        context_.toast.show(uiTexts::signInToast, dialogs::ToastOptions{.duration = 1200});
     settings.set(AppSettings::popedShouldLogin, true);
     stage().timers().performWithDelay(500, [&services] { services.login(true); });
 }

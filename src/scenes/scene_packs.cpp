@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "app/comm_device.h"
-#include "app/sounds.h"
 #include "config/app_configuration.h"
 #include "config/network_clock.h"
 #include "dialogs/popup.h"
@@ -13,12 +11,15 @@
 #include "model/crossword_db.h"
 #include "model/level_progress.h"
 #include "model/level_stars.h"
+#include "model/ui_texts.h"
 #include "platform/crash_log.h"
 #include "scenes/navigation_services.h"
 #include "scenes/pack_tile.h"
 #include "scenes/scene_header.h"
 #include "scenes/scroll_view.h"
 #include "storage/app_settings.h"
+#include "ui/comm_device.h"
+#include "ui/sounds.h"
 
 namespace nav {
 
@@ -34,10 +35,8 @@ int starsCardTier(int totalStars) {
 }
 
 void showLockedPackDialog(engine::SceneManager& scenes, int openLimit) {
-    dialogs::popup::show(scenes, dialogs::okDialog("المجموعة مغلقة",
-                                                   "عليك اجتياز جميع المراحل السابقة وتجميع " +
-                                                       std::to_string(openLimit) + " نجمة !",
-                                                   "حســـــــــناً"));
+    dialogs::popup::show(
+        scenes, dialogs::okDialog(uiTexts::packLockedTitle, uiTexts::packLockedBody(openLimit), uiTexts::ok));
 }
 
 void ScenePacks::create(const engine::SceneParams&) {
@@ -49,9 +48,10 @@ void ScenePacks::create(const engine::SceneParams&) {
     totalStars_ = context_.levelStars.total();
     auto& header = view().add<SceneHeader>(
         width, context_.device.safeAreaTop, context_.settings, context_.sounds,
-        SceneHeader::Options{"المجموعات", 44, totalStars_, [this] {
-                              scenes().gotoScene("scene_main_menu", {engine::SceneEffect::slideRight, 300});
-                          }});
+        SceneHeader::Options{
+            uiTexts::packsTitle, 44, totalStars_, [this] {
+                scenes().gotoScene("scene_main_menu", {engine::SceneEffect::slideRight, 300});
+            }});
     header_ = engine::Ref<SceneHeader>(header);
 
     listHeight_ = height - 60;

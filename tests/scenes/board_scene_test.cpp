@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "app/comm_utils.h"
 #include "input/answer_layout.h"
 #include "scenes/play_world.h"
 #include "scenes/scene_board.h"
+#include "ui/comm_utils.h"
 
 namespace play {
 namespace {
 
-using engine::TouchPhase;
 using comm::utils::scaleRatio;
+using engine::TouchPhase;
 using play_testing::PlayWorld;
 
 class BoardTest : public ::testing::Test {
@@ -103,7 +103,7 @@ TEST_F(BoardTest, BackWithoutSolvingUnmarksFromTheLastLetter100MsApart) {
     EXPECT_TRUE(world.selectedCells().empty());
     // Leaving the clue unsolved sets the three reminders.
     ASSERT_EQ(world.playServices.notifications.size(), 3u);
-    EXPECT_EQ(world.playServices.notifications[0].text, "\"أكتب ولا أقرأ..\" الحل هو: قلم");
+    EXPECT_EQ(world.playServices.notifications[0].text, "«أكتب ولا أقرأ…» الحل هو: قلم");
     EXPECT_EQ(world.playServices.notifications[2].afterSeconds, 14 * 86400 - 600);
 }
 

@@ -7,7 +7,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/automation/tree_dump.h"
 #include "engine/runtime/engine.h"
 
 namespace engine {
@@ -42,6 +41,8 @@ const char* hand(std::string text) {
 
 }  // namespace
 
+Engine* engineInBrowser() { return running; }
+
 void runInBrowser(Engine& engine) {
     running = &engine;
     emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, visibilityChanged);
@@ -52,11 +53,6 @@ void runInBrowser(Engine& engine) {
 }  // namespace engine
 
 extern "C" {
-
-EMSCRIPTEN_KEEPALIVE const char* tilwan_dump() {
-    if (!engine::running) return "null";
-    return engine::hand(engine::dumpStage(engine::running->stage()).dump());
-}
 
 EMSCRIPTEN_KEEPALIVE const char* tilwan_view() {
     if (!engine::running) return "null";

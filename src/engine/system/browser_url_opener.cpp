@@ -10,7 +10,7 @@ namespace engine {
 
 bool BrowserUrlOpener::openURL(std::string_view url) {
     if (auto refusal = urlRefusal(url)) {
-        console("openURL: refused " + printableUrl(url) + ": " + *refusal);
+        console("openURL: refused " + printable(url.substr(0, 200)) + ": " + *refusal);
         return false;
     }
     const std::string address(url);
@@ -26,7 +26,7 @@ bool BrowserUrlOpener::openURL(std::string_view url) {
             }
         },
         address.c_str());
-    if (!opened) console("openURL: the browser would not open " + printableUrl(url));
+    if (!opened) console("openURL: the browser would not open " + printable(url.substr(0, 200)));
     return opened != 0;
 }
 

@@ -24,13 +24,6 @@ bool startsWithNoCase(std::string_view text, std::string_view prefix) {
 
 }  // namespace
 
-std::string printableUrl(std::string_view url) {
-    std::string shown(url.substr(0, 200));
-    for (char& c : shown)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
-    return shown;
-}
-
 std::optional<std::string> urlRefusal(std::string_view url) {
     if (url.empty()) return "empty address";
     if (url.size() > maxUrlLength) return "longer than " + std::to_string(maxUrlLength) + " bytes";
@@ -45,6 +38,9 @@ std::optional<std::string> urlRefusal(std::string_view url) {
         if (hostStart >= url.size() || url[hostStart] == '/') return "no host";
     } else if (url.size() == std::strlen("mailto:")) {
         return "no recipient";
+    } else if (url.find('?') != std::string_view::npos) {
+        // Mail programs act on the query: "attach=" would send one of the player's files.
+        return "a mailto address with a query";
     }
     return std::nullopt;
 }
@@ -56,7 +52,7 @@ SystemUrlOpener::~SystemUrlOpener() { reap(); }
 bool SystemUrlOpener::openURL(std::string_view url) {
     reap();
     if (auto refusal = urlRefusal(url)) {
-        console("openURL: refused " + printableUrl(url) + ": " + *refusal);
+        console("openURL: refused " + printable(url.substr(0, 200)) + ": " + *refusal);
         return false;
     }
     std::string address(url);

@@ -1,11 +1,11 @@
-#include "app/comm_device.h"
+#include "ui/comm_device.h"
 
 #include <cctype>
 #include <charconv>
 
-#include "app/display_sizing.h"
 #include "engine/base/console.h"
 #include "engine/base/decimal.h"
+#include "ui/display_sizing.h"
 
 namespace comm {
 
