@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "engine/scene/scope.h"
 #include "engine/scene/stage.h"
 #include "model/clue.h"
 #include "model/clue_hints_state.h"
@@ -25,9 +26,9 @@ void tint(const engine::Ref<engine::Image>& picture, double level) {
 
 }  // namespace
 
-ShadowPicture::ShadowPicture(engine::Stage& stage, const Clue& clue, ClueHintsState& hintsState,
+ShadowPicture::ShadowPicture(engine::Scope& scope, const Clue& clue, ClueHintsState& hintsState,
                              engine::Image& picture)
-    : stage_(stage),
+    : scope_(scope),
       clue_(clue),
       hintsState_(hintsState),
       picture_(picture),
@@ -46,7 +47,7 @@ SolveReveal ShadowPicture::solveReveal() {
     SolveReveal reveal{.returnDelayMs = 1500};
     auto running = std::make_shared<double>(level_);
     for (int step = 0; step < revealSteps; ++step) {
-        reveal.timers.push_back(stage_.timers().performWithDelay(
+        reveal.timers.push_back(scope_.performWithDelay(
             step * revealStepMs,
             [running, picture = picture_] {
                 *running += revealStep;

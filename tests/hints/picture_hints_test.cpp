@@ -65,7 +65,7 @@ ClueRecord picture(std::string q, std::optional<double> p = std::nullopt) {
 
 struct CameraScreen : PictureScreen {
     CameraScreen(World& world, ClueRecord record, bool solved = false) : PictureScreen(world, record) {
-        camera = &frame->add<Camera>(world.stage, *world.sounds, cluePicturesFolder + record.q, boxW, boxH);
+        camera = &frame->add<Camera>(world.scope, *world.sounds, cluePicturesFolder + record.q, boxW, boxH);
         shutter = std::make_unique<CameraShutter>(*camera, *clue, world.model->clueHintsState,
                                                   world.model->configuration, solved);
     }
@@ -144,7 +144,7 @@ TEST(Camera, SolvedClueOpensFullyAndAMissingPictureLeavesTheBlades) {
     World world;
     CameraScreen screen(world, picture("cam/gone.png"), true);
     screen.images.sizes.clear();
-    auto& bare = screen.frame->add<Camera>(world.stage, *world.sounds, "x/cam/missing.png", boxW, boxH);
+    auto& bare = screen.frame->add<Camera>(world.scope, *world.sounds, "x/cam/missing.png", boxW, boxH);
     EXPECT_EQ(bare.picture(), nullptr);
     EXPECT_EQ(bare.blades().size(), 6u);
     EXPECT_TRUE(screen.camera->isFullyOpened());
@@ -158,7 +158,7 @@ struct MapScreen : PictureScreen {
         const double z = MapPicture::zoomOf(*clue);
         fitted =
             imgUtils::fitIn(world.stage, *frame, cluePicturesFolder + record.q, boxW * z, boxH * z, 0, 0);
-        map = std::make_unique<MapPicture>(world.stage, *clue, world.model->clueHintsState, *fitted.image,
+        map = std::make_unique<MapPicture>(world.scope, *clue, world.model->clueHintsState, *fitted.image,
                                            fitted.scale);
     }
     imgUtils::Fitted fitted;
@@ -223,7 +223,7 @@ struct PlainPicture : PictureScreen {
 TEST(ShadowLight, SixPaidPressesReachPointThirtySixAndLaterOnesAreFree) {
     World world;
     PlainPicture screen(world, picture("thel/horse.png"));
-    ShadowPicture shadow(world.stage, *screen.clue, world.model->clueHintsState, *screen.image);
+    ShadowPicture shadow(world.scope, *screen.clue, world.model->clueHintsState, *screen.image);
     EXPECT_EQ(screen.image->tint, engine::Color::black());
     float shown = 0;
     for (int press = 1; press <= 6; ++press) {
@@ -253,7 +253,7 @@ TEST(FlagColour, ReopenedFlagShowsGreyThenColoursAndCannotBeBoughtAgain) {
     World world;
     {
         PlainPicture screen(world, picture("flg/japan.png"));
-        FlagPicture flag(world.stage, *screen.clue, world.model->clueHintsState, *screen.image);
+        FlagPicture flag(world.scope, *screen.clue, world.model->clueHintsState, *screen.image);
         EXPECT_FLOAT_EQ(screen.image->desaturation, 1);
         screen.press(flag);
         screen.press(flag);
@@ -262,7 +262,7 @@ TEST(FlagColour, ReopenedFlagShowsGreyThenColoursAndCannotBeBoughtAgain) {
     }
     world.restart();
     PlainPicture screen(world, picture("flg/japan.png"));
-    FlagPicture flag(world.stage, *screen.clue, world.model->clueHintsState, *screen.image);
+    FlagPicture flag(world.scope, *screen.clue, world.model->clueHintsState, *screen.image);
     world.stage.advance(500);
     EXPECT_FLOAT_EQ(screen.image->desaturation, 1);
     screen.press(flag);  // still grey, but already paid for
@@ -277,7 +277,7 @@ TEST(DoubledPicture, TheHintCrossFadesToTheSecondPictureOnceAndAReopenedClueShow
     record.q2 = "equ/sum_answer.png";
     {
         PlainPicture screen(world, record);
-        DoubledPicture doubled(world.stage, *screen.clue, world.model->clueHintsState, *screen.frame,
+        DoubledPicture doubled(world.scope, *screen.clue, world.model->clueHintsState, *screen.frame,
                                *screen.image, boxW, boxH);
         ASSERT_NE(doubled.secImage(), nullptr);
         EXPECT_FLOAT_EQ(doubled.secImage()->alpha, 0);
@@ -290,7 +290,7 @@ TEST(DoubledPicture, TheHintCrossFadesToTheSecondPictureOnceAndAReopenedClueShow
     }
     world.restart();
     PlainPicture screen(world, record);
-    DoubledPicture doubled(world.stage, *screen.clue, world.model->clueHintsState, *screen.frame,
+    DoubledPicture doubled(world.scope, *screen.clue, world.model->clueHintsState, *screen.frame,
                            *screen.image, boxW, boxH);
     EXPECT_TRUE(doubled.doubleExposed());
     world.stage.advance(1600);
@@ -300,7 +300,7 @@ TEST(DoubledPicture, TheHintCrossFadesToTheSecondPictureOnceAndAReopenedClueShow
 struct SplitScreen : PictureScreen {
     explicit SplitScreen(World& world) : PictureScreen(world, splitRecord()) {
         text = &frame->add<engine::Text>(clue->getQueston(), engine::TextStyle{.font = "", .size = 50});
-        split = std::make_unique<SplitText>(world.stage, *clue, world.model->clueHintsState, *text);
+        split = std::make_unique<SplitText>(world.scope, *clue, world.model->clueHintsState, *text);
     }
     static ClueRecord splitRecord() {
         ClueRecord record;

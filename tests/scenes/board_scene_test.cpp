@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "input/answer_layout.h"
-#include "scenes/play_world.h"
+#include "scenes/game_world.h"
 #include "scenes/scene_board.h"
 #include "ui/comm_utils.h"
 
@@ -10,7 +10,7 @@ namespace {
 
 using comm::utils::scaleRatio;
 using engine::TouchPhase;
-using play_testing::PlayWorld;
+using game_testing::GameWorld;
 
 class BoardTest : public ::testing::Test {
 protected:
@@ -27,7 +27,7 @@ protected:
             world.engine().frame(10);
         ASSERT_EQ(world.scenes().currentSceneName(), "scene_board");
     }
-    PlayWorld world;
+    GameWorld world{game_testing::playOptions()};
 };
 
 TEST_F(BoardTest, TheCellsInUseAreCentredOnTheScreen) {
@@ -116,9 +116,9 @@ TEST_F(BoardTest, BackWithoutSolvingUnmarksFromTheLastLetter100MsApart) {
     world.settle(100);
     EXPECT_TRUE(world.selectedCells().empty());
     // Leaving the clue unsolved sets the three reminders.
-    ASSERT_EQ(world.playServices.notifications.size(), 3u);
-    EXPECT_EQ(world.playServices.notifications[0].text, "«أكتب ولا أقرأ…» الحل هو: قلم");
-    EXPECT_EQ(world.playServices.notifications[2].afterSeconds, 14 * 86400 - 600);
+    ASSERT_EQ(world.fakes.notifications.size(), 3u);
+    EXPECT_EQ(world.fakes.notifications[0].text, "«أكتب ولا أقرأ…» الحل هو: قلم");
+    EXPECT_EQ(world.fakes.notifications[2].afterSeconds, 14 * 86400 - 600);
 }
 
 TEST_F(BoardTest, ASolvedWordIsWrittenBeforeTheBoardShowsAndPopsIn120MsApart) {
@@ -142,7 +142,7 @@ TEST_F(BoardTest, ASolvedWordIsWrittenBeforeTheBoardShowsAndPopsIn120MsApart) {
 TEST_F(BoardTest, AWordFilledThroughItsCrossingsCountsAsSolved) {
     world.solveOnDisk(2, {"بيت", "امم", "بحر"});
     world.openLevel(2);
-    EXPECT_EQ(world.playStars.get(2), 3);
+    EXPECT_EQ(world.app->levelStars.get(2), 3);
     EXPECT_TRUE(world.board().currentCrossword()->isSolved());
     EXPECT_NE(world.find("completion_card"), nullptr);
 }
@@ -153,8 +153,8 @@ TEST_F(BoardTest, BackLeavesToTheLevelsAfterTheFlyOut) {
     world.settle(790);
     EXPECT_EQ(world.scenes().currentSceneName(), "scene_board");
     world.settle(400);
-    EXPECT_EQ(world.playServices.count("fullScreen P1 " + std::to_string(world.configuration.getInt(
-                                                              AppConfiguration::adsFsSpanSec))),
+    EXPECT_EQ(world.fakes.count("fullScreen P1 " + std::to_string(world.app->configuration.getInt(
+                                                       AppConfiguration::adsFsSpanSec))),
               1);
     EXPECT_EQ(world.scenes().currentSceneName(), "scene_levels");
 }
