@@ -561,4 +561,9 @@ std::optional<Size> Renderer::imageSize(const std::string& path) {
     return found->second;
 }
 
+void Renderer::retryMissingImages() {
+    std::erase_if(impl_->images, [](const auto& entry) { return entry.second.failed; });
+    std::erase_if(impl_->sizes, [](const auto& entry) { return !entry.second; });
+}
+
 }  // namespace engine
