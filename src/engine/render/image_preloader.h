@@ -21,9 +21,9 @@ public:
     ImagePreloader(const ImagePreloader&) = delete;
     ImagePreloader& operator=(const ImagePreloader&) = delete;
 
-    // Pictures at least twice as large as `maxWidth` × `maxHeight` in both directions come
-    // back shrunk by a whole factor (averaging each block of pixels), so that the first frame
-    // uploads and samples no more than the output can show.
+    // Pictures larger than `maxWidth` × `maxHeight` come back shrunk, aspect kept, to the
+    // smallest size that still covers it, so that the first frame uploads and samples no more
+    // than the output can show.
     void preload(const std::vector<std::string>& paths, int maxWidth, int maxHeight);
     // The decoded picture of a preloaded path, once (waiting for it if need be); nothing for a
     // path never preloaded, or already taken.

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <list>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/base/console.h"
@@ -14,17 +15,13 @@
 #include "engine/display/image.h"
 #include "engine/display/rect.h"
 #include "engine/display/text.h"
-#include "engine/render/image_preloader.h"
+#include "engine/render/picture_cache.h"
+#include "engine/render/sdl_texture.h"
 #include "engine/render/shapes.h"
 #include "engine/text/text_layout.h"
 
 namespace engine {
 namespace {
-
-struct TextureDeleter {
-    void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
-};
-using Texture = std::unique_ptr<SDL_Texture, TextureDeleter>;
 
 // Offscreen pictures (masked groups, captures) never get larger than this on a side.
 constexpr int maxTargetSide = 4096;
@@ -40,39 +37,6 @@ SDL_Color sdlColor(float r, float g, float b, float a) {
 
 // How many output pixels one local unit covers, on average over both axes.
 float pixelScaleOf(const Affine& m) { return std::sqrt(std::abs(m.a * m.d - m.b * m.c)); }
-
-Texture makeTexture(SDL_Renderer* renderer, const RgbaImage& image) {
-    Texture texture(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width,
-                                      image.height));
-    if (!texture) return nullptr;
-    SDL_UpdateTexture(texture.get(), nullptr, image.pixels.data(), image.width * 4);
-    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    return texture;
-}
-
-int luminance(const std::uint8_t* p) { return (299 * p[0] + 587 * p[1] + 114 * p[2] + 500) / 1000; }
-
-// The filter's grey copy: the same picture at its luminance, alpha kept.
-RgbaImage greyCopy(RgbaImage image) {
-    for (std::size_t i = 0; i < image.pixels.size(); i += 4) {
-        const auto grey = static_cast<std::uint8_t>(luminance(&image.pixels[i]));
-        image.pixels[i] = image.pixels[i + 1] = image.pixels[i + 2] = grey;
-    }
-    return image;
-}
-
-// A mask as an opaque picture of how much shows at each point (white and opaque: all of it),
-// or of how much is hidden.
-RgbaImage maskCoverage(RgbaImage image, bool hidden) {
-    for (std::size_t i = 0; i < image.pixels.size(); i += 4) {
-        int shows = (luminance(&image.pixels[i]) * image.pixels[i + 3] + 127) / 255;
-        if (hidden) shows = 255 - shows;
-        image.pixels[i] = image.pixels[i + 1] = image.pixels[i + 2] = static_cast<std::uint8_t>(shows);
-        image.pixels[i + 3] = 255;
-    }
-    return image;
-}
 
 std::string textKey(const Text& text, float scale) {
     const TextStyle& style = text.style();
@@ -95,29 +59,26 @@ float quantisedScale(float scale) {
     return std::exp2(std::clamp(steps, -16.f, 12.f) / 4);
 }
 
+// Every picture and mask that `node` holds, shown or not.
+void picturePathsIn(const DisplayObject& node, std::unordered_set<std::string>& paths) {
+    if (node.type() == NodeType::image) paths.insert(static_cast<const Image&>(node).path());
+    if (node.type() != NodeType::group) return;
+    const auto& group = static_cast<const Group&>(node);
+    if (const Mask* mask = group.mask()) paths.insert(mask->path);
+    for (const auto& child : group.children()) picturePathsIn(*child, paths);
+}
+
 }  // namespace
 
 struct Renderer::Impl final : DrawVisitor {
     SDL_Renderer* sdl;
-    std::filesystem::path resources;
     TextLayout* textLayout;
-    ImagePreloader* preloader;
     Letterbox box;
     int outputWidth = 0;
     int outputHeight = 0;
     Stats stats;
 
-    struct ImageEntry {
-        bool failed = false;
-        int width = 0;
-        int height = 0;
-        Texture colour;
-        Texture grey;
-        Texture shows;   // mask coverage
-        Texture hidden;  // its complement
-    };
-    std::unordered_map<std::string, ImageEntry> images;
-    std::unordered_map<std::string, std::optional<Size>> sizes;
+    PictureCache pictures;
 
     struct TextEntry {
         Texture texture;
@@ -147,8 +108,8 @@ struct Renderer::Impl final : DrawVisitor {
     // Draws every colour black, keeping coverage: the second pass of a masked group.
     bool silhouette = false;
 
-    Impl(SDL_Renderer* renderer, std::filesystem::path folder, TextLayout* text, ImagePreloader* images)
-        : sdl(renderer), resources(std::move(folder)), textLayout(text), preloader(images) {}
+    Impl(SDL_Renderer* renderer, std::filesystem::path folder, TextLayout* text, ImagePreloader* preloader)
+        : sdl(renderer), textLayout(text), pictures(renderer, std::move(folder), preloader) {}
 
     // --- batching -------------------------------------------------------------------------
 
@@ -229,51 +190,25 @@ struct Renderer::Impl final : DrawVisitor {
 
     // --- textures -------------------------------------------------------------------------
 
-    std::optional<RgbaImage> readImage(const std::string& path) {
-        std::string error;
-        auto preloaded = preloader ? preloader->take(path, &error) : std::nullopt;
-        auto image = preloaded ? std::move(*preloaded) : readPng(resources / path, &error);
-        if (!image) console("image: " + path + " " + error + ", drawn as an empty placeholder");
-        return image;
+    // The pixels a picture needs to show `area` (local units, of the whole file when only
+    // `source` of it is drawn) under `m`, content space to the current target.
+    static std::pair<int, int> wantedPixels(const Affine& m, const Bounds& area, const Bounds* source,
+                                            float fileWidth, float fileHeight) {
+        const float scaleX = std::hypot(m.a, m.b), scaleY = std::hypot(m.c, m.d);
+        float width = area.width() * scaleX, height = area.height() * scaleY;
+        if (source && source->width() > 0 && source->height() > 0) {
+            width *= fileWidth / source->width();
+            height *= fileHeight / source->height();
+        }
+        return {static_cast<int>(std::ceil(width)), static_cast<int>(std::ceil(height))};
     }
 
-    ImageEntry& image(const std::string& path) {
-        auto [found, added] = images.try_emplace(path);
-        ImageEntry& entry = found->second;
-        if (!added) return entry;
-        auto pixels = readImage(path);
-        if (pixels) entry.colour = makeTexture(sdl, *pixels);
-        if (!entry.colour) {
-            if (pixels) console("image: " + path + " cannot be made a texture (" + SDL_GetError() + ")");
-            entry.failed = true;
-            return entry;
-        }
-        entry.width = pixels->width;
-        entry.height = pixels->height;
-        return entry;
-    }
-
-    // The grey copy, made once from the file.
-    SDL_Texture* grey(const std::string& path, ImageEntry& entry) {
-        if (!entry.grey) {
-            if (auto pixels = readPng(resources / path))
-                entry.grey = makeTexture(sdl, greyCopy(std::move(*pixels)));
-        }
-        return entry.grey ? entry.grey.get() : entry.colour.get();
-    }
-
-    bool maskTextures(const std::string& path, SDL_Texture*& shows, SDL_Texture*& hidden) {
-        ImageEntry& entry = image(path);
-        if (entry.failed) return false;
-        if (!entry.shows) {
-            auto pixels = readPng(resources / path);
-            if (!pixels) return false;
-            entry.shows = makeTexture(sdl, maskCoverage(*pixels, false));
-            entry.hidden = makeTexture(sdl, maskCoverage(std::move(*pixels), true));
-        }
-        shows = entry.shows.get();
-        hidden = entry.hidden.get();
-        return shows && hidden;
+    const PictureCache::Picture* picture(const std::string& path, PictureCache::Variant variant,
+                                         const Affine& m, const Bounds& area, const Bounds* source) {
+        const std::optional<Size> file = pictures.fileSize(path);
+        const auto [width, height] =
+            wantedPixels(m, area, source, file ? file->width : 0, file ? file->height : 0);
+        return pictures.get(path, variant, width, height);
     }
 
     TextEntry* textTexture(const Text& text, float scale) {
@@ -321,6 +256,7 @@ struct Renderer::Impl final : DrawVisitor {
 
     void setTarget(SDL_Texture* texture, SDL_Color clear) {
         flush();
+        if (texture) ++stats.targetSwitches;
         SDL_SetRenderTarget(sdl, texture);
         SDL_SetRenderDrawColor(sdl, clear.r, clear.g, clear.b, clear.a);
         SDL_RenderClear(sdl);
@@ -330,21 +266,25 @@ struct Renderer::Impl final : DrawVisitor {
 
     void image(const Image& object, const DrawState& state) override {
         if (!object.hasSize() || object.width() <= 0 || object.height() <= 0) return;
-        ImageEntry& entry = image(object.path());
-        if (entry.failed) return;
-        Bounds uv = Bounds::of(0, 0, 1, 1);
-        if (object.sourceRect && !object.sourceRect->empty()) {
-            const Bounds& source = *object.sourceRect;
-            uv = Bounds::of(source.xMin / entry.width, source.yMin / entry.height, source.xMax / entry.width,
-                            source.yMax / entry.height);
-        }
         const Affine m = base * state.world;
         const Bounds area = object.localBounds();
+        const Bounds* source =
+            object.sourceRect && !object.sourceRect->empty() ? &*object.sourceRect : nullptr;
         const float desaturation = std::clamp(object.desaturation, 0.f, 1.f);
-        if (desaturation < 1)
-            quad(entry.colour.get(), SDL_BLENDMODE_BLEND, m, area, uv, shade(object.tint, state.alpha));
-        if (desaturation > 0)
-            quad(grey(object.path(), entry), SDL_BLENDMODE_BLEND, m, area, uv,
+        const PictureCache::Picture* colour =
+            desaturation < 1 ? picture(object.path(), PictureCache::Variant::colour, m, area, source) : nullptr;
+        const PictureCache::Picture* grey =
+            desaturation > 0 ? picture(object.path(), PictureCache::Variant::grey, m, area, source) : nullptr;
+        const PictureCache::Picture* any = colour ? colour : grey;
+        if (!any) return;
+        Bounds uv = Bounds::of(0, 0, 1, 1);
+        if (source) {
+            const float w = static_cast<float>(any->fileWidth), h = static_cast<float>(any->fileHeight);
+            uv = Bounds::of(source->xMin / w, source->yMin / h, source->xMax / w, source->yMax / h);
+        }
+        if (colour) quad(colour->texture, SDL_BLENDMODE_BLEND, m, area, uv, shade(object.tint, state.alpha));
+        if (grey)
+            quad(grey->texture, SDL_BLENDMODE_BLEND, m, area, uv,
                  shade(object.tint, state.alpha * (desaturation < 1 ? desaturation : 1)));
     }
 
@@ -387,10 +327,10 @@ struct Renderer::Impl final : DrawVisitor {
     bool enterGroup(const Group& group, const DrawState& state) override {
         const Mask* mask = group.mask();
         if (!mask) return true;
-        SDL_Texture* shows = nullptr;
-        SDL_Texture* hidden = nullptr;
-        if (!maskTextures(mask->path, shows, hidden)) return true;  // reported once; drawn unmasked
-        drawMasked(group, state, *mask, shows, hidden);
+        const PictureCache::Picture* coverage =
+            picture(mask->path, PictureCache::Variant::mask, base * state.world, mask->box(), nullptr);
+        if (!coverage) return true;  // reported once; drawn unmasked
+        drawMasked(group, state, *mask, coverage->texture, coverage->complement);
         return false;
     }
 
@@ -498,7 +438,17 @@ void Renderer::draw(const DisplayObject& root) {
     walkVisible(root, impl);
     impl.flush();
     SDL_RenderSetClipRect(impl.sdl, nullptr);
+    impl.stats.picturesCreated = impl.pictures.stats().created;
+    impl.pictures.endFrame([&root] {
+        std::unordered_set<std::string> held;
+        picturePathsIn(root, held);
+        return held;
+    });
 }
+
+void Renderer::setPictureBudget(std::size_t bytes) { impl_->pictures.setBudget(bytes); }
+
+std::size_t Renderer::pictureBytes() const { return impl_->pictures.stats().liveBytes; }
 
 std::optional<RgbaImage> Renderer::readOutput() {
     auto image = impl_->readPixels(impl_->outputWidth, impl_->outputHeight);
@@ -539,13 +489,6 @@ std::optional<RgbaImage> Renderer::capture(const DisplayObject& object) {
     return pixels;
 }
 
-std::optional<Size> Renderer::imageSize(const std::string& path) {
-    auto [found, added] = impl_->sizes.try_emplace(path);
-    if (added) {
-        if (auto size = readPngSize(impl_->resources / path))
-            found->second = Size{static_cast<float>(size->first), static_cast<float>(size->second)};
-    }
-    return found->second;
-}
+std::optional<Size> Renderer::imageSize(const std::string& path) { return impl_->pictures.fileSize(path); }
 
 }  // namespace engine

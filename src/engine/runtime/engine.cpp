@@ -72,7 +72,7 @@ std::unique_ptr<Engine> Engine::create(const EngineOptions& options, std::string
     const auto [width, height] =
         options.windowSize.value_or(std::pair{options.screenWidth, options.screenHeight});
     engine->preloader_ = std::make_unique<ImagePreloader>(options.folders.resources);
-    engine->preloader_->preload(options.preloadImages, width, height);
+    if (!options.headless) engine->preloader_->preload(options.preloadImages, width, height);
 
     // Headless draws with the software renderer into a picture of its own and needs no video
     // driver at all, unless one is named (SDL_VIDEODRIVER=offscreen draws with OpenGL
@@ -125,6 +125,7 @@ std::unique_ptr<Engine> Engine::create(const EngineOptions& options, std::string
     engine->text_ = std::make_unique<TextLayout>(folders.resources / "res/fonts");
     engine->renderer_ = std::make_unique<Renderer>(platform.renderer, folders.resources, engine->text_.get(),
                                                    engine->preloader_.get());
+    engine->renderer_->setPictureBudget(options.pictureBudgetBytes);
     engine->audio_ = std::make_unique<SdlAudio>(
         folders.resources, options.headless ? SdlAudio::Output::silent : SdlAudio::Output::device);
     engine->http_ = std::make_unique<net::CurlHttp>();

@@ -4,6 +4,7 @@
 // and a headless run see the same clock; headless only runs as fast as the machine goes.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -14,6 +15,7 @@
 #include "engine/audio/audio.h"
 #include "engine/net/http.h"
 #include "engine/render/image_preloader.h"
+#include "engine/render/picture_cache.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/stage.h"
 #include "engine/system/alert.h"
@@ -35,8 +37,10 @@ struct EngineOptions {
     std::string title = "Tilwan";
     Folders folders;
     // Pictures the first frame shows, decoded on worker threads while the window opens (and
-    // shrunk when they are more than twice the size of the window).
+    // shrunk to the window). A headless run only decodes what it draws.
     std::vector<std::string> preloadImages;
+    // The most that picture textures may take while others wait to be drawn again.
+    std::size_t pictureBudgetBytes = PictureCache::defaultBudgetBytes;
 };
 
 class Engine {

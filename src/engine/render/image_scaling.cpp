@@ -1,0 +1,80 @@
+#include "engine/render/image_scaling.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace engine {
+namespace {
+
+// How much each source pixel of a line counts towards each output pixel.
+struct Span {
+    int first = 0;
+    std::vector<float> weights;
+};
+
+std::vector<Span> spansOf(int from, int to) {
+    std::vector<Span> spans(static_cast<std::size_t>(to));
+    const double step = static_cast<double>(from) / to;
+    for (int i = 0; i < to; ++i) {
+        const double start = i * step, end = std::min<double>(from, (i + 1) * step);
+        Span& span = spans[static_cast<std::size_t>(i)];
+        span.first = static_cast<int>(start);
+        for (int source = span.first; source < end; ++source) {
+            const double covered = std::min<double>(source + 1, end) - std::max<double>(source, start);
+            span.weights.push_back(static_cast<float>(covered / step));
+        }
+    }
+    return spans;
+}
+
+}  // namespace
+
+RgbaImage scaledDown(const RgbaImage& image, int width, int height) {
+    width = std::clamp(width, 1, image.width);
+    height = std::clamp(height, 1, image.height);
+    if (width == image.width && height == image.height) return image;
+    // Rows first into premultiplied floats, then columns.
+    const std::vector<Span> across = spansOf(image.width, width), down = spansOf(image.height, height);
+    std::vector<float> rows(static_cast<std::size_t>(width) * image.height * 4);
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const Span& span = across[static_cast<std::size_t>(x)];
+            float sum[4] = {0, 0, 0, 0};
+            for (std::size_t k = 0; k < span.weights.size(); ++k) {
+                const std::uint8_t* p = image.at(span.first + static_cast<int>(k), y);
+                const float w = span.weights[k] * p[3];
+                for (int c = 0; c < 3; ++c) sum[c] += w * p[c];
+                sum[3] += w;
+            }
+            std::copy(sum, sum + 4, &rows[(static_cast<std::size_t>(y) * width + x) * 4]);
+        }
+    }
+    RgbaImage small{width, height, {}};
+    small.pixels.resize(static_cast<std::size_t>(width) * height * 4);
+    for (int y = 0; y < height; ++y) {
+        const Span& span = down[static_cast<std::size_t>(y)];
+        for (int x = 0; x < width; ++x) {
+            float sum[4] = {0, 0, 0, 0};
+            for (std::size_t k = 0; k < span.weights.size(); ++k) {
+                const float* p = &rows[((span.first + k) * static_cast<std::size_t>(width) + x) * 4];
+                for (int c = 0; c < 4; ++c) sum[c] += span.weights[k] * p[c];
+            }
+            std::uint8_t* out = &small.pixels[(static_cast<std::size_t>(y) * width + x) * 4];
+            for (int c = 0; c < 3; ++c)
+                out[c] = sum[3] > 0 ? static_cast<std::uint8_t>(std::clamp(sum[c] / sum[3] + 0.5f, 0.f, 255.f)) : 0;
+            out[3] = static_cast<std::uint8_t>(std::clamp(sum[3] + 0.5f, 0.f, 255.f));
+        }
+    }
+    return small;
+}
+
+std::pair<int, int> coveringSize(int width, int height, int boundsWidth, int boundsHeight) {
+    if (width <= 0 || height <= 0) return {width, height};
+    const double scale = std::min(1.0, std::max(static_cast<double>(boundsWidth) / width,
+                                                static_cast<double>(boundsHeight) / height));
+    return {std::max(1, static_cast<int>(std::ceil(width * scale - 1e-6))),
+            std::max(1, static_cast<int>(std::ceil(height * scale - 1e-6)))};
+}
+
+}  // namespace engine

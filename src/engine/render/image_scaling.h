@@ -1,0 +1,17 @@
+// Shrinking decoded pictures to the size they are shown at.
+#pragma once
+
+#include "engine/render/png_io.h"
+
+namespace engine {
+
+// `image` averaged down to width × height (each no larger than the image's own): every output
+// pixel is the mean of the area it covers, colours weighed by their alpha so that transparent
+// pixels do not darken the edges. A size the image already has gives it back unchanged.
+RgbaImage scaledDown(const RgbaImage& image, int width, int height);
+
+// The size of `width` × `height` shrunk, aspect kept, so that it still covers `boundsWidth` ×
+// `boundsHeight`; the size itself when it is no larger than that.
+std::pair<int, int> coveringSize(int width, int height, int boundsWidth, int boundsHeight);
+
+}  // namespace engine

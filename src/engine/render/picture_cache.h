@@ -1,0 +1,89 @@
+// The textures of picture files, kept within a byte budget. A file is decoded at the size it is
+// drawn when it is large (never larger than the file), and its grey copy and mask coverages are
+// made from it only when something draws them. Once the textures pass the budget, pictures give
+// way least recently drawn first, except those the last frame drew and those the caller still
+// holds; a picture that comes back is decoded again. A grey copy lives only while it is drawn.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <list>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "engine/display/geometry.h"
+
+namespace engine {
+
+class ImagePreloader;
+struct RgbaImage;
+
+class PictureCache {
+public:
+    static constexpr std::size_t defaultBudgetBytes = std::size_t{64} << 20;
+
+    enum class Variant { colour, grey, mask };
+    struct Picture {
+        SDL_Texture* texture = nullptr;
+        SDL_Texture* complement = nullptr;  // a mask's: how much of the content it hides
+        int width = 0, height = 0;          // the pixels decoded
+        int fileWidth = 0, fileHeight = 0;  // the file's own (what source rectangles count in)
+    };
+    struct Stats {
+        std::size_t liveBytes = 0;
+        int pictures = 0;
+        int created = 0;  // textures made since the last endFrame
+    };
+
+    // Borrows `renderer` and `preloader` (may be null). Paths are relative to `resources`.
+    PictureCache(SDL_Renderer* renderer, std::filesystem::path resources, ImagePreloader* preloader);
+    ~PictureCache();
+    PictureCache(const PictureCache&) = delete;
+    PictureCache& operator=(const PictureCache&) = delete;
+
+    void setBudget(std::size_t bytes) { budget_ = bytes; }
+    std::size_t budget() const { return budget_; }
+
+    // The picture of `path`, with at least wantedWidth × wantedHeight pixels where the file has
+    // them; null when it cannot be read or made a texture (said once on the console).
+    const Picture* get(const std::string& path, Variant variant, int wantedWidth, int wantedHeight);
+    // The file's pixel size from its header, read once.
+    std::optional<Size> fileSize(const std::string& path);
+
+    // The end of a frame: grey copies it did not draw go, then, while the textures pass the
+    // budget, the least recently drawn pictures that it did not draw and whose path `held`
+    // does not hold (asked only when something has to go).
+    void endFrame(const std::function<std::unordered_set<std::string>()>& held);
+
+    Stats stats() const;
+
+private:
+    struct Entry;
+    using Key = std::pair<std::string, Variant>;
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const;
+    };
+    std::optional<RgbaImage> decode(const std::string& path, int width, int height);
+    bool fill(Entry& entry, const std::string& path, Variant variant, int width, int height);
+    void release(std::unordered_map<Key, Entry, KeyHash>::iterator entry);
+
+    SDL_Renderer* sdl_;
+    std::filesystem::path resources_;
+    ImagePreloader* preloader_;
+    std::size_t budget_ = defaultBudgetBytes;
+    std::size_t liveBytes_ = 0;
+    int created_ = 0;
+    std::uint64_t frame_ = 1;
+    std::unordered_map<Key, Entry, KeyHash> entries_;
+    std::list<Key> recency_;  // most recently drawn first
+    std::unordered_set<std::string> failed_;
+    std::unordered_map<std::string, std::optional<Size>> sizes_;
+};
+
+}  // namespace engine
