@@ -25,7 +25,9 @@ namespace {
 
 // Offscreen pictures (masked groups, captures) never get larger than this on a side.
 constexpr int maxTargetSide = 4096;
+// Text bitmaps are kept, least recently drawn going first, within both limits.
 constexpr std::size_t textCacheEntries = 512;
+constexpr std::size_t textCacheBytes = std::size_t{16} << 20;
 
 std::uint8_t channel(float value) {
     return static_cast<std::uint8_t>(std::clamp(value, 0.f, 1.f) * 255.f + 0.5f);
@@ -85,9 +87,12 @@ struct Renderer::Impl final : DrawVisitor {
         int width = 0;
         int height = 0;
         std::list<std::string>::iterator age;
+        std::uint64_t drawnInFrame = 0;
     };
     std::unordered_map<std::string, TextEntry> texts;
     std::list<std::string> textAges;  // most recently used first
+    std::size_t textBytes = 0;
+    std::uint64_t frame = 1;
 
     struct Target {
         Texture texture;
@@ -215,6 +220,7 @@ struct Renderer::Impl final : DrawVisitor {
         const std::string key = textKey(text, scale);
         if (auto found = texts.find(key); found != texts.end()) {
             textAges.splice(textAges.begin(), textAges, found->second.age);
+            found->second.drawnInFrame = frame;
             return &found->second;
         }
         auto bitmap = textLayout->rasterize(text.text(), text.style(), scale);
@@ -224,14 +230,24 @@ struct Renderer::Impl final : DrawVisitor {
         for (std::size_t i = 0; i < bitmap->alpha.size(); ++i) white.pixels[i * 4 + 3] = bitmap->alpha[i];
         Texture texture = makeTexture(sdl, white);
         if (!texture) return nullptr;
-        if (texts.size() >= textCacheEntries) {
-            texts.erase(textAges.back());
+        textAges.push_front(key);
+        textBytes += white.pixels.size();
+        auto& entry = texts[key];
+        entry = {std::move(texture), bitmap->width, bitmap->height, textAges.begin(), frame};
+        return &entry;
+    }
+
+    // After a frame (its batches flushed): the least recently drawn text bitmaps go while the
+    // cache is over its limits, never one this frame drew.
+    void trimTexts() {
+        while (!textAges.empty() && (texts.size() > textCacheEntries || textBytes > textCacheBytes)) {
+            const auto oldest = texts.find(textAges.back());
+            if (oldest->second.drawnInFrame == frame) break;
+            textBytes -= static_cast<std::size_t>(oldest->second.width) * oldest->second.height * 4;
+            texts.erase(oldest);
             textAges.pop_back();
         }
-        textAges.push_front(key);
-        auto& entry = texts[key];
-        entry = {std::move(texture), bitmap->width, bitmap->height, textAges.begin()};
-        return &entry;
+        ++frame;
     }
 
     Target* acquireTarget(int width, int height) {
@@ -439,6 +455,7 @@ void Renderer::draw(const DisplayObject& root) {
     impl.flush();
     SDL_RenderSetClipRect(impl.sdl, nullptr);
     impl.stats.picturesCreated = impl.pictures.stats().created;
+    impl.trimTexts();
     impl.pictures.endFrame([&root] {
         std::unordered_set<std::string> held;
         picturePathsIn(root, held);
@@ -449,6 +466,8 @@ void Renderer::draw(const DisplayObject& root) {
 void Renderer::setPictureBudget(std::size_t bytes) { impl_->pictures.setBudget(bytes); }
 
 std::size_t Renderer::pictureBytes() const { return impl_->pictures.stats().liveBytes; }
+
+std::size_t Renderer::textBytes() const { return impl_->textBytes; }
 
 std::optional<RgbaImage> Renderer::readOutput() {
     auto image = impl_->readPixels(impl_->outputWidth, impl_->outputHeight);

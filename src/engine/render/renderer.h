@@ -60,6 +60,8 @@ public:
     // Picture textures are kept within `bytes` (see PictureCache); what they take now.
     void setPictureBudget(std::size_t bytes);
     std::size_t pictureBytes() const;
+    // What the text bitmaps take (kept within 16 MiB and 512 texts).
+    std::size_t textBytes() const;
 
 private:
     struct Impl;

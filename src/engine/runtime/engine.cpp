@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
@@ -56,6 +60,17 @@ std::string keyName(const SDL_Keysym& key) {
     return name;
 }
 
+// Pictures and their textures are large blocks that come and go as scenes change. By default
+// glibc raises its mapping threshold each time such a block is freed, after which later ones
+// come from the heap and their pages stay with the process: resident memory then grows with
+// every board played although the textures stay within their budget. A fixed threshold keeps
+// every large block a mapping of its own, returned whole when freed.
+void returnLargeBlocksWhenFreed() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
+}
+
 }  // namespace
 
 Engine::Engine() = default;
@@ -63,6 +78,7 @@ Engine::Engine() = default;
 Engine::~Engine() = default;
 
 std::unique_ptr<Engine> Engine::create(const EngineOptions& options, std::string& error) {
+    returnLargeBlocksWhenFreed();
     std::unique_ptr<Engine> engine(new Engine());
     engine->folders_ = options.folders;
     engine->headless_ = options.headless;
@@ -135,6 +151,7 @@ std::unique_ptr<Engine> Engine::create(const EngineOptions& options, std::string
     engine->stage_->setTextLayout(engine->text_.get());
     engine->stage_->setImageInfo(engine->imageSizes_.get());
     engine->alerts_ = std::make_unique<Alerts>(*engine->stage_);
+    engine->frameLog_ = FrameLog::fromEnvironment();
     engine->setContentSize(engine->stage_->contentWidth(), engine->stage_->contentHeight());
     return engine;
 }
@@ -168,16 +185,29 @@ void Engine::frame() {
 }
 
 void Engine::frame(std::int64_t ms) {
-    if (headless_) {
+    if (headless_ && !frameLog_) {
         advance(ms);
         return;
     }
     // Waits for this frame's turn first, so the first frame after start-up shows at once.
-    pace();
-    pumpEvents();
+    if (!headless_) pace();
+    const std::uint64_t start = SDL_GetPerformanceCounter();
+    if (!headless_) pumpEvents();
     advance(ms);
+    const std::uint64_t stepped = SDL_GetPerformanceCounter();
+    // A headless run with the frame log draws every frame as a window would, to time it.
     draw();
-    SDL_RenderPresent(platform_->renderer);
+    const std::uint64_t drawn = SDL_GetPerformanceCounter();
+    if (!headless_) SDL_RenderPresent(platform_->renderer);
+    if (frameLog_) {
+        const double tickMs = 1000.0 / static_cast<double>(SDL_GetPerformanceFrequency());
+        const SceneManager& scenes = stage_->scenes();
+        std::string scene = scenes.currentSceneName();
+        if (const std::string overlay = scenes.overlayName(); !overlay.empty()) scene += "+" + overlay;
+        frameLog_->record(static_cast<double>(stepped - start) * tickMs, static_cast<double>(drawn - stepped) * tickMs,
+                          static_cast<double>(SDL_GetPerformanceCounter() - start) * tickMs, scene,
+                          renderer_->stats(), renderer_->pictureBytes());
+    }
 }
 
 void Engine::run() {

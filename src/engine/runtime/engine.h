@@ -17,6 +17,7 @@
 #include "engine/render/image_preloader.h"
 #include "engine/render/picture_cache.h"
 #include "engine/render/renderer.h"
+#include "engine/runtime/frame_log.h"
 #include "engine/scene/stage.h"
 #include "engine/system/alert.h"
 #include "engine/system/folders.h"
@@ -76,7 +77,8 @@ public:
 
     // One frame: paced to the real clock, the window's events, then time moves by one frame
     // (1000 / fps ms, spread so that fps frames make exactly one second), then the window is
-    // drawn and presented. Headless: only the time step, at once.
+    // drawn and presented. Headless: only the time step, at once (and the drawing when the
+    // frame log is on, see FrameLog).
     void frame();
     // A frame of exactly ms (a script's wait that ends between two frames).
     void frame(std::int64_t ms);
@@ -130,6 +132,7 @@ private:
     std::unique_ptr<ImageSizes> imageSizes_;
     std::unique_ptr<Stage> stage_;
     std::unique_ptr<Alerts> alerts_;
+    std::unique_ptr<FrameLog> frameLog_;  // TILWAN_FRAME_LOG
 };
 
 }  // namespace engine
