@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -77,6 +78,26 @@ void BM_OpenStoreAtStartUp(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_OpenStoreAtStartUp)->Unit(benchmark::kMicrosecond);
+
+// A damaged or hostile store: one list of `state.range(0)` empty maps. Opening it must grow
+// linearly with the list (160 000 maps are 480 kB).
+void BM_OpenStoreOfManyMaps(benchmark::State& state) {
+    Folder folder;
+    {
+        std::string text = "{\"a\":[";
+        for (std::int64_t i = 0; i < state.range(0); ++i) text += i ? ",{}" : "{}";
+        text += "]}";
+        std::FILE* file = std::fopen((folder.path() / "settings").c_str(), "wb");
+        if (!file || std::fwrite(text.data(), 1, text.size(), file) != text.size()) std::abort();
+        std::fclose(file);
+    }
+    for (auto _ : state) {
+        comm::DataSaver store(folder.path(), "settings");
+        benchmark::DoNotOptimize(store.data().size());
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_OpenStoreOfManyMaps)->RangeMultiplier(4)->Range(10'000, 160'000)->Complexity()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

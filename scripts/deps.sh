@@ -11,7 +11,7 @@ packages=(
   libcurl4-openssl-dev ca-certificates
   nlohmann-json3-dev libhowardhinnant-date-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth python3
+  xvfb xauth python3 iproute2
   librsvg2-bin sox lame
   fonts-noto-core fonts-lemonada
   libpango1.0-dev

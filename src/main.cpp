@@ -6,12 +6,12 @@
 
 #include "app/app.h"
 #include "app/command_line.h"
-#include "app/device_profiles.h"
 #include "engine/automation/script.h"
 #include "engine/automation/script_runner.h"
 #include "engine/base/console.h"
 #include "engine/runtime/engine.h"
 #include "platform/services.h"
+#include "ui/device_profiles.h"
 
 namespace {
 

@@ -5,9 +5,13 @@
 set -euo pipefail
 build=$(cd "$1" && pwd)
 root=$(cd "$(dirname "$0")/../.." && pwd)
-tilwan="$build/tilwan"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# No play may reach the internet: without --clock-url the game asks a public site for the
+# time, so every run gets a loopback address where nothing listens.
+tilwan="$work/tilwan"
+printf '#!/bin/sh\nexec "%s" --clock-url http://127.0.0.1:9/ "$@"\n' "$build/tilwan" >"$tilwan"
+chmod +x "$tilwan"
 # However this runs, the game must not find a display.
 unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
 

@@ -3,14 +3,14 @@
 #include <cstdint>
 #include <ctime>
 
-#include "app/img_utils.h"
 #include "app/lifecycle_rules.h"
+#include "app/play_scene_registry.h"
+#include "app/scene_registry.h"
 #include "engine/base/console.h"
 #include "engine/display/group.h"
 #include "engine/display/image.h"
 #include "engine/runtime/engine.h"
-#include "scenes/play_scene_registry.h"
-#include "scenes/scene_registry.h"
+#include "ui/img_utils.h"
 
 namespace comm {
 namespace {
@@ -69,7 +69,8 @@ void App::startUp() {
     device.calcSafeArea(display);
     random.seed(static_cast<std::mt19937::result_type>(std::time(nullptr)));
     platform.crashLog->configure();
-    notBuiltYet("the ad-network identifiers");
+    networksIds = loadNetworksIds(options.networksIdsFile.value_or(engine.folders().resources / networksIdsFile),
+                                  device.platform());
     if (configuration.getBool(configuration.fbAnalyInit)) platform.analytics->start();
     // The event recorder, the sound table, the hint coins and the clock are members, built
     // before this body runs; the ad modules load here.

@@ -2,37 +2,38 @@
 // reference; then the handlers of app events (launch, resume, suspend) and of the back key.
 #pragma once
 
+#include <filesystem>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <random>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
-#include "app/comm_device.h"
-#include "app/device_profiles.h"
-#include "app/display_sizing.h"
-#include "app/sounds.h"
 #include "config/app_configuration.h"
 #include "config/comm_datetime_utils.h"
-#include "engine/base/event_bus.h"
 #include "config/comm_firebase_config.h"
+#include "config/config_networks_ids.h"
 #include "config/network_clock.h"
+#include "engine/base/event_bus.h"
+#include "engine/display/display_object.h"
+#include "engine/input/input_events.h"
+#include "engine/time/timers.h"
 #include "model/clue_hints_state.h"
 #include "model/coins_manager.h"
 #include "model/crossword_db.h"
 #include "model/level_mapper.h"
 #include "model/level_progress.h"
 #include "model/level_stars.h"
+#include "platform/services.h"
 #include "storage/app_settings.h"
 #include "storage/comm_datasavers.h"
 #include "storage/comm_event_recorder.h"
 #include "storage/session_params.h"
-#include "engine/display/display_object.h"
-#include "engine/input/input_events.h"
-#include "engine/time/timers.h"
-#include "platform/services.h"
+#include "ui/comm_device.h"
+#include "ui/device_profiles.h"
+#include "ui/display_sizing.h"
+#include "ui/sounds.h"
 
 namespace engine {
 class Engine;
@@ -45,6 +46,8 @@ struct AppOptions {
     DeviceProfile device;
     std::optional<std::string> configUrl;
     std::optional<std::string> clockUrl;
+    // The ad networks' account identifiers; the file shipped in the resources when not given.
+    std::optional<std::filesystem::path> networksIdsFile;
     // What the platform launched the app with: a `notification` record when a notification
     // opened it.
     nlohmann::json launchArguments = nlohmann::json::object();
@@ -63,6 +66,8 @@ public:
     Device device;
     DisplayConfig display;
     platform::Services platform;
+    // Read at start-up, before the ad modules load; the ad code takes its identifiers from here.
+    ConfigNetworksIds networksIds;
     std::mt19937 random;
     // The game's modules, in the order start-up needs them. Each reads its own store when it is
     // built, so a fresh App on the same documents folder is a restart.

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "app/device_profiles.h"
+#include "ui/device_profiles.h"
 
 namespace comm {
 namespace {

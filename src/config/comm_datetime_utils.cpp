@@ -11,6 +11,11 @@
 namespace comm {
 namespace {
 
+// Dates outside these years are refused: no clock or configuration means them, and converting
+// them to the system clock's nanoseconds would overflow (past 1678 to 2261).
+constexpr date::year earliestYear{1970};
+constexpr date::year latestYear{2200};
+
 template <class Time>
 std::optional<Time> parseWith(std::string_view text, const char* format) {
     std::istringstream in{std::string(text)};
@@ -20,6 +25,8 @@ std::optional<Time> parseWith(std::string_view text, const char* format) {
     if (in.fail()) return std::nullopt;
     in >> std::ws;
     if (!in.eof()) return std::nullopt;
+    const date::year year = date::year_month_day(date::floor<date::days>(time)).year();
+    if (year < earliestYear || year > latestYear) return std::nullopt;
     return time;
 }
 

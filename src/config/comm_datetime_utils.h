@@ -23,7 +23,8 @@ public:
     // The device clock as local date and time.
     static LocalDateTime deviceLocalNow();
 
-    // The standard web date ("Tue, 15 Nov 1994 08:12:31 GMT"), universal time.
+    // The standard web date ("Tue, 15 Nov 1994 08:12:31 GMT"), universal time. Both readers
+    // refuse years before 1970 and after 2200.
     static std::optional<date::sys_seconds> parseHttpDate(std::string_view text);
     // A configured date ("15 Feb 2018 14:59:00": day, English month abbreviation, year, time),
     // local time.

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <ctime>
+#include <optional>
+#include <vector>
 
 #include "engine/base/console.h"
 #include "storage/json_values.h"
@@ -15,14 +17,32 @@ constexpr std::string_view fetchedAtKey = "fetchedAt";
 // The address without its query, which may carry credentials and stays out of the console.
 std::string addressForConsole(const std::string& url) { return url.substr(0, url.find_first_of("?#")); }
 
-void reportBrokenValues(const nlohmann::json& values) {
-    for (const auto& item : values.items()) {
+// The answer as the worker thread reads it: the values (key → text) or why there are none, and
+// one line for each value that is broken JSON.
+struct ReadAnswer {
+    std::optional<nlohmann::json> values;
+    std::string error;
+    std::vector<std::string> brokenValues;
+};
+
+ReadAnswer readAnswer(const std::string& body) {
+    ReadAnswer read;
+    const auto fetched = parseJson(body, &read.error);
+    if (!fetched || !fetched->is_object()) return read;
+    nlohmann::json values = nlohmann::json::object();
+    for (const auto& item : fetched->items()) {
+        if (item.value().is_null()) continue;
+        // The service's values are JSON texts; a value sent as plain JSON stands for its own text.
+        const std::string text = item.value().is_string() ? item.value().get<std::string>() : encodeJson(item.value());
         std::string problem;
-        readRemoteValue(item.value().get<std::string>(), nullptr, &problem);
+        readRemoteValue(text, nullptr, &problem);
         if (!problem.empty())
-            engine::console("remote config: " + item.key() + " is broken JSON (" + problem +
-                            "); its default is used");
+            read.brokenValues.push_back("remote config: " + item.key() + " is broken JSON (" + problem +
+                                        "); its default is used");
+        values[item.key()] = text;
     }
+    read.values = std::move(values);
+    return read;
 }
 
 }  // namespace
@@ -34,6 +54,13 @@ std::string FirebaseConfig::chooseUrl(const std::string& commandLineUrl, const A
 FirebaseConfig::FirebaseConfig(DataSavers& stores, engine::net::Http* http, std::string url, DeviceClock now)
     : store_(stores.open(std::string(storeName))), http_(http), url_(std::move(url)), now_(std::move(now)) {
     if (!now_) now_ = [] { return static_cast<std::int64_t>(std::time(nullptr)); };
+    // The values steer the game and name the links it opens, so they come over https only
+    // (plain http just to this machine, for local testing).
+    if (!url_.empty() && !engine::net::isSecureOrLoopback(url_)) {
+        engine::console("remote config: " + addressForConsole(url_) +
+                        " is not an https address; staying offline");
+        url_.clear();
+    }
 }
 
 void FirebaseConfig::init() {
@@ -47,9 +74,9 @@ void FirebaseConfig::init() {
         engine::console("remote config: the kept values are not a map; starting without them");
         return;
     }
+    // Broken values were reported when they arrived; they are not read again at every start.
     for (const auto& item : kept.items())
         if (item.value().is_string()) values_[item.key()] = item.value();
-    reportBrokenValues(values_);
 }
 
 std::int64_t FirebaseConfig::expirySeconds() const {
@@ -68,6 +95,10 @@ void FirebaseConfig::refresh() {
     engine::net::HttpRequest request;
     request.url = url_;
     request.limits.maxBytes = maxAnswerBytes;
+    // A big answer takes a while to read: the worker does it, not the frame.
+    request.prepare = [](engine::net::HttpResponse& response) {
+        if (response.ok()) response.prepared = readAnswer(response.body);
+    };
     request_ = http_->get(std::move(request),
                           [this](const engine::net::HttpResponse& response) { answered(response); });
 }
@@ -85,24 +116,17 @@ void FirebaseConfig::answered(const engine::net::HttpResponse& response) {
                         "; keeping the values we have");
         return;
     }
-    std::string error;
-    const auto fetched = parseJson(response.body, &error);
-    if (!fetched || !fetched->is_object()) {
+    const auto* prepared = std::any_cast<ReadAnswer>(&response.prepared);
+    const ReadAnswer read = prepared ? *prepared : readAnswer(response.body);
+    if (!read.values) {
         engine::console("remote config: the answer of " + from + " is not a JSON map of key to text" +
-                        (error.empty() ? "" : " (" + error + ")") + "; keeping the values we have");
+                        (read.error.empty() ? "" : " (" + read.error + ")") + "; keeping the values we have");
         return;
     }
-    nlohmann::json values = nlohmann::json::object();
-    for (const auto& item : fetched->items()) {
-        if (item.value().is_null()) continue;
-        // The service's values are JSON texts; a value sent as plain JSON stands for its own text.
-        values[item.key()] =
-            item.value().is_string() ? item.value() : nlohmann::json(encodeJson(item.value()));
-    }
-    values_ = std::move(values);
+    values_ = std::move(*read.values);
     store_.set(valuesKey, values_, true);
     store_.set(fetchedAtKey, now_());
-    reportBrokenValues(values_);
+    for (const std::string& line : read.brokenValues) engine::console(line);
 }
 
 std::string FirebaseConfig::valueText(std::string_view key) const {

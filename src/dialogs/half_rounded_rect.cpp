@@ -1,7 +1,7 @@
 #include "dialogs/half_rounded_rect.h"
 
-#include "app/colors.h"
 #include "engine/display/rect.h"
+#include "ui/colors.h"
 
 namespace dialogs {
 

@@ -1,7 +1,7 @@
 #include "dialogs/image_button.h"
 
-#include "app/sounds.h"
 #include "engine/scene/stage.h"
+#include "ui/sounds.h"
 
 namespace dialogs {
 

@@ -1,7 +1,5 @@
 #include "dialogs/popup.h"
 
-#include "app/colors.h"
-#include "app/comm_utils.h"
 #include "dialogs/image_button.h"
 #include "engine/anim/transitions.h"
 #include "engine/display/group.h"
@@ -11,6 +9,8 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/stage.h"
 #include "storage/app_settings.h"
+#include "ui/colors.h"
+#include "ui/comm_utils.h"
 
 namespace dialogs {
 namespace {

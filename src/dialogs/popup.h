@@ -10,10 +10,10 @@
 #include <utility>
 #include <vector>
 
-#include "app/sounds.h"
 #include "engine/display/display_object.h"
-#include "engine/input/input_events.h"
+#include "engine/display/touch_events.h"
 #include "engine/scene/scene.h"
+#include "ui/sounds.h"
 
 class AppSettings;
 

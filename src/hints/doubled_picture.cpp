@@ -1,9 +1,9 @@
 #include "hints/doubled_picture.h"
 
-#include "app/img_utils.h"
 #include "engine/scene/stage.h"
 #include "model/clue.h"
 #include "model/clue_hints_state.h"
+#include "ui/img_utils.h"
 
 DoubledPicture::DoubledPicture(engine::Stage& stage, const Clue& clue, ClueHintsState& hintsState,
                                engine::Group& group, engine::Image& first, float boxW, float boxH)

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "app/comm_utils.h"
 #include "engine/display/image.h"
 #include "engine/display/text.h"
 #include "model/clue.h"
+#include "ui/comm_utils.h"
 
 namespace {
 

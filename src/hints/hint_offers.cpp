@@ -1,10 +1,10 @@
 #include "hints/hint_offers.h"
 
-#include "app/sounds.h"
 #include "engine/time/timers.h"
 #include "hints/hint_services.h"
 #include "model/coins_manager.h"
 #include "storage/app_settings.h"
+#include "ui/sounds.h"
 
 namespace {
 

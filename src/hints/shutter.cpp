@@ -3,12 +3,12 @@
 #include <cmath>
 #include <numbers>
 
-#include "app/img_utils.h"
-#include "app/sounds.h"
 #include "config/app_configuration.h"
 #include "engine/scene/stage.h"
 #include "model/clue.h"
 #include "model/clue_hints_state.h"
+#include "ui/img_utils.h"
+#include "ui/sounds.h"
 
 namespace {
 

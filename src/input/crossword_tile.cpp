@@ -3,8 +3,8 @@
 #include <array>
 #include <utility>
 
-#include "app/colors.h"
 #include "input/letter_adjust.h"
+#include "ui/colors.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <stdexcept>
 
-#include "app/sounds.h"
 #include "engine/scene/stage.h"
+#include "ui/sounds.h"
 
 namespace {
 constexpr int fadeInMs = 200;

@@ -3,9 +3,9 @@
 #include <array>
 #include <utility>
 
-#include "app/colors.h"
 #include "engine/anim/easing.h"
 #include "input/letter_adjust.h"
+#include "ui/colors.h"
 
 namespace {
 

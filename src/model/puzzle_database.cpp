@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <fstream>
 #include <map>
-#include <sstream>
 
 #include "model/string_utils.h"
+#include "storage/io_utils.h"
 #include "storage/json_values.h"
 
 namespace {
@@ -118,6 +117,10 @@ private:
     bool failed_ = false;
 };
 
+bool namesPicture(std::string_view question) {
+    return question.find(".png") != std::string_view::npos || question.find(".jpg") != std::string_view::npos;
+}
+
 std::string describeBoard(std::size_t index, const std::string& puzzleId) {
     std::string name = "board " + std::to_string(index + 1);
     if (!puzzleId.empty()) name += " \"" + puzzleId + "\"";
@@ -142,7 +145,13 @@ std::optional<ClueRecord> parseClue(const json& record, const std::string& where
         clue.q = *q;
         if (clue.q.empty()) check.failField("q", "is empty");
     }
+    // The game loads a picture from the path as it stands, so one that leaves the picture
+    // folder is refused here, not only by the content checker.
+    if (namesPicture(clue.q))
+        if (auto problem = picturePathProblem(clue.q)) check.failField("q", *problem);
     clue.q2 = check.text("q2", false);
+    if (clue.q2)
+        if (auto problem = picturePathProblem(*clue.q2)) check.failField("q2", *problem);
     if (auto a = check.text("a", true)) {
         clue.a = *a;
         const int chars = stringUtils::charCount(clue.a);
@@ -294,15 +303,39 @@ PuzzleDatabase parsePuzzleDatabase(std::string_view jsonText) {
 }
 
 PuzzleDatabase readPuzzleDatabase(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    const auto text = ioUtils::readFile(file);
+    if (!text) {
         PuzzleDatabase result;
-        result.errors.push_back("the file cannot be opened");
+        result.errors.push_back("the file cannot be read (missing, not a regular file or bigger than " +
+                                std::to_string(ioUtils::maxReadBytes / (1024 * 1024)) + " MiB)");
         return result;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parsePuzzleDatabase(std::string_view(text.str()));
+    return parsePuzzleDatabase(std::string_view(*text));
+}
+
+std::optional<std::string> picturePathProblem(std::string_view path) {
+    const std::string name = "\"" + std::string(path) + "\"";
+    if (path.empty()) return name + " is empty";
+    if (path.front() == '/') return name + " is not relative to the picture folder";
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        const std::size_t end = std::min(path.find('/', start), path.size());
+        const std::string_view part = path.substr(start, end - start);
+        if (part.empty() || part == "." || part == "..") {
+            return name + " has an empty, \".\" or \"..\" part: it must stay inside the picture folder";
+        }
+        for (const char ch : part) {
+            const bool plain = (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') ||
+                               (ch >= '0' && ch <= '9') || ch == '_' || ch == '-' || ch == '.';
+            if (!plain) return name + " holds characters other than letters, digits, \"_\", \"-\" and \".\"";
+        }
+        start = end + 1;
+    }
+    const auto endsWith = [&](std::string_view tail) {
+        return path.size() > tail.size() && path.substr(path.size() - tail.size()) == tail;
+    };
+    if (!endsWith(".png") && !endsWith(".jpg")) return name + " does not name a .png or .jpg file";
+    return std::nullopt;
 }
 
 std::vector<Cell> cluePositions(const ClueRecord& clue) {

@@ -1,6 +1,7 @@
 // The shipped puzzle database (res/puzzles/puzzles.json): a JSON list of board records. This
 // reads and validates it, for the game and for the content tools alike, and gives either the
-// boards or readable errors that name the board, the clue and the field.
+// boards or readable errors that name the board, the clue and the field. A picture path that
+// leaves the picture folder is an error like any other.
 #pragma once
 
 #include <filesystem>
@@ -51,6 +52,10 @@ struct PuzzleDatabase {
 PuzzleDatabase parsePuzzleDatabase(const nlohmann::json& document);
 PuzzleDatabase parsePuzzleDatabase(std::string_view jsonText);
 PuzzleDatabase readPuzzleDatabase(const std::filesystem::path& file);
+
+// Why a picture path (relative to the picture folder, res/x) could reach outside it or name no
+// picture; nothing when it is a relative path of plain names ending in ".png" or ".jpg".
+std::optional<std::string> picturePathProblem(std::string_view path);
 
 // The cells of the clue's answer, first letter first.
 std::vector<Cell> cluePositions(const ClueRecord& clue);

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/display/display_object.h"
-#include "engine/input/input_events.h"
+#include "engine/display/touch_events.h"
 #include "input/grid.h"
 #include "model/board_geometry.h"
 

@@ -1,11 +1,11 @@
 #include "scenes/header_bar.h"
 
-#include "app/colors.h"
-#include "app/sounds.h"
 #include "engine/display/group.h"
 #include "engine/display/image.h"
 #include "engine/display/rect.h"
 #include "engine/display/text.h"
+#include "ui/colors.h"
+#include "ui/sounds.h"
 
 float headerBarHeight(float safeAreaTop) { return 92 + safeAreaTop; }
 

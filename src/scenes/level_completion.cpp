@@ -4,8 +4,6 @@
 #include <cstdio>
 #include <memory>
 
-#include "app/colors.h"
-#include "app/sounds.h"
 #include "config/app_configuration.h"
 #include "dialogs/image_button.h"
 #include "engine/anim/easing.h"
@@ -20,6 +18,8 @@
 #include "scenes/play_context.h"
 #include "scenes/play_services.h"
 #include "storage/app_settings.h"
+#include "ui/colors.h"
+#include "ui/sounds.h"
 
 namespace play {
 

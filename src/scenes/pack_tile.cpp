@@ -1,10 +1,10 @@
 #include "scenes/pack_tile.h"
 
-#include "app/colors.h"
 #include "engine/display/text.h"
 #include "model/pack_info.h"
 #include "scenes/navigation_services.h"
 #include "storage/app_settings.h"
+#include "ui/colors.h"
 
 namespace nav {
 namespace {

@@ -4,8 +4,6 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/comm_device.h"
-#include "app/comm_utils.h"
 #include "config/app_configuration.h"
 #include "engine/anim/easing.h"
 #include "engine/base/console.h"
@@ -21,6 +19,8 @@
 #include "scenes/play_header.h"
 #include "scenes/play_services.h"
 #include "storage/app_settings.h"
+#include "ui/comm_device.h"
+#include "ui/comm_utils.h"
 
 namespace play {
 

@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "app/comm_device.h"
-#include "app/comm_utils.h"
-#include "app/sounds.h"
 #include "config/app_configuration.h"
 #include "dialogs/image_button.h"
 #include "dialogs/popup.h"
@@ -22,6 +19,9 @@
 #include "scenes/scene_header.h"
 #include "storage/app_settings.h"
 #include "storage/comm_event_recorder.h"
+#include "ui/comm_device.h"
+#include "ui/comm_utils.h"
+#include "ui/sounds.h"
 
 namespace nav {
 namespace {
@@ -89,8 +89,8 @@ void SceneLevels::create(const engine::SceneParams& params) {
     auto& header = view().add<SceneHeader>(
         width, context_.device.safeAreaTop, settings, context_.sounds,
         SceneHeader::Options{pack_ ? pack_->name : "", 42, context_.levelStars.total(), [this] {
-                              scenes().gotoScene("scene_packs", {engine::SceneEffect::slideRight, 300});
-                          }});
+                                 scenes().gotoScene("scene_packs", {engine::SceneEffect::slideRight, 300});
+                             }});
     header_ = engine::Ref<SceneHeader>(header);
     if (!pack_) {
         engine::console("scene_levels: the puzzle database has no packs; no level to show");

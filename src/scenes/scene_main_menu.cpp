@@ -2,9 +2,6 @@
 
 #include <string>
 
-#include "app/comm_device.h"
-#include "app/comm_utils.h"
-#include "app/sounds.h"
 #include "config/app_configuration.h"
 #include "config/comm_datetime_utils.h"
 #include "config/network_clock.h"
@@ -16,6 +13,9 @@
 #include "platform/crash_log.h"
 #include "scenes/navigation_services.h"
 #include "storage/app_settings.h"
+#include "ui/comm_device.h"
+#include "ui/comm_utils.h"
+#include "ui/sounds.h"
 
 namespace nav {
 namespace {

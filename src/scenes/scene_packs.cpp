@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "app/comm_device.h"
-#include "app/sounds.h"
 #include "config/app_configuration.h"
 #include "config/network_clock.h"
 #include "dialogs/popup.h"
@@ -19,6 +17,8 @@
 #include "scenes/scene_header.h"
 #include "scenes/scroll_view.h"
 #include "storage/app_settings.h"
+#include "ui/comm_device.h"
+#include "ui/sounds.h"
 
 namespace nav {
 
@@ -49,9 +49,10 @@ void ScenePacks::create(const engine::SceneParams&) {
     totalStars_ = context_.levelStars.total();
     auto& header = view().add<SceneHeader>(
         width, context_.device.safeAreaTop, context_.settings, context_.sounds,
-        SceneHeader::Options{"المجموعات", 44, totalStars_, [this] {
-                              scenes().gotoScene("scene_main_menu", {engine::SceneEffect::slideRight, 300});
-                          }});
+        SceneHeader::Options{
+            "المجموعات", 44, totalStars_, [this] {
+                scenes().gotoScene("scene_main_menu", {engine::SceneEffect::slideRight, 300});
+            }});
     header_ = engine::Ref<SceneHeader>(header);
 
     listHeight_ = height - 60;

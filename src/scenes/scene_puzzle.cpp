@@ -2,10 +2,6 @@
 
 #include <cmath>
 
-#include "app/comm_device.h"
-#include "app/comm_utils.h"
-#include "app/img_utils.h"
-#include "app/sounds.h"
 #include "config/app_configuration.h"
 #include "config/network_clock.h"
 #include "engine/base/console.h"
@@ -28,6 +24,10 @@
 #include "scenes/play_header.h"
 #include "scenes/play_services.h"
 #include "storage/app_settings.h"
+#include "ui/comm_device.h"
+#include "ui/comm_utils.h"
+#include "ui/img_utils.h"
+#include "ui/sounds.h"
 
 namespace play {
 

@@ -9,7 +9,7 @@
 
 #include "engine/anim/transitions.h"
 #include "engine/display/group.h"
-#include "engine/input/input_events.h"
+#include "engine/display/touch_events.h"
 #include "engine/time/timers.h"
 
 namespace engine {

@@ -11,6 +11,7 @@ namespace comm {
 
 int PosixFileOps::open(const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); }
 ssize_t PosixFileOps::read(int fd, void* buffer, size_t size) { return ::read(fd, buffer, size); }
+int PosixFileOps::fstat(int fd, struct stat* info) { return ::fstat(fd, info); }
 ssize_t PosixFileOps::write(int fd, const void* buffer, size_t size) { return ::write(fd, buffer, size); }
 int PosixFileOps::fsync(int fd) { return ::fsync(fd); }
 int PosixFileOps::close(int fd) { return ::close(fd); }

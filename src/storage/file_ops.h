@@ -2,6 +2,7 @@
 // tests can make any single step fail and check that nothing already on disk is harmed.
 #pragma once
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <string>
@@ -15,6 +16,7 @@ public:
     virtual ~FileOps() = default;
     virtual int open(const char* path, int flags, mode_t mode) = 0;
     virtual ssize_t read(int fd, void* buffer, size_t size) = 0;
+    virtual int fstat(int fd, struct stat* info) = 0;
     virtual ssize_t write(int fd, const void* buffer, size_t size) = 0;
     virtual int fsync(int fd) = 0;
     virtual int close(int fd) = 0;
@@ -29,6 +31,7 @@ class PosixFileOps : public FileOps {
 public:
     int open(const char* path, int flags, mode_t mode) override;
     ssize_t read(int fd, void* buffer, size_t size) override;
+    int fstat(int fd, struct stat* info) override;
     ssize_t write(int fd, const void* buffer, size_t size) override;
     int fsync(int fd) override;
     int close(int fd) override;

@@ -1,6 +1,7 @@
 #include "storage/io_utils.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -31,11 +32,30 @@ std::string randomSuffix() {
 
 enum class ReadStatus { ok, missing, unreadable, tooBig };
 
-ReadStatus readAll(const std::filesystem::path& path, comm::FileOps& ops, std::string& text, int& error) {
-    const int fd = ops.open(path.c_str(), O_RDONLY | O_CLOEXEC, 0);
+std::string kindOfFile(mode_t mode) {
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISFIFO(mode)) return "a pipe";
+    if (S_ISSOCK(mode)) return "a socket";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    return "not a regular file";
+}
+
+// `why` says what went wrong when the answer is unreadable.
+ReadStatus readAll(const std::filesystem::path& path, comm::FileOps& ops, std::string& text, std::string& why) {
+    // Only a regular file is read. Without O_NONBLOCK a pipe in its place would block the open
+    // for ever; O_NOFOLLOW refuses a link (to a device, say), and the type is checked on the
+    // open descriptor itself so nothing can be swapped in between.
+    const int fd = ops.open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY, 0);
     if (fd < 0) {
-        error = errno;
-        return error == ENOENT ? ReadStatus::missing : ReadStatus::unreadable;
+        if (errno == ENOENT) return ReadStatus::missing;
+        why = errno == ELOOP ? "a symbolic link, not a regular file" : reason(errno);
+        return ReadStatus::unreadable;
+    }
+    struct stat info {};
+    if (ops.fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        why = S_ISREG(info.st_mode) ? reason(errno) : kindOfFile(info.st_mode) + ", not a regular file";
+        ops.close(fd);
+        return ReadStatus::unreadable;
     }
     ReadStatus status = ReadStatus::ok;
     char buffer[64 * 1024];
@@ -43,7 +63,7 @@ ReadStatus readAll(const std::filesystem::path& path, comm::FileOps& ops, std::s
         const ssize_t n = ops.read(fd, buffer, sizeof buffer);
         if (n < 0) {
             if (errno == EINTR) continue;
-            error = errno;
+            why = reason(errno);
             status = ReadStatus::unreadable;
             break;
         }
@@ -66,23 +86,20 @@ std::optional<std::string> readFile(const std::filesystem::path& path) {
 }
 
 std::optional<std::string> readFile(const std::filesystem::path& path, comm::FileOps& ops) {
-    std::string text;
-    int error = 0;
-    if (readAll(path, ops, text, error) != ReadStatus::ok) return std::nullopt;
+    std::string text, why;
+    if (readAll(path, ops, text, why) != ReadStatus::ok) return std::nullopt;
     return text;
 }
 
 JsonFile readJsonFile(const std::filesystem::path& path, comm::FileOps& ops) {
     JsonFile file;
     std::string text;
-    int error = 0;
-    switch (readAll(path, ops, text, error)) {
+    switch (readAll(path, ops, text, file.error)) {
         case ReadStatus::missing:
             file.state = JsonFile::State::missing;
             return file;
         case ReadStatus::unreadable:
             file.state = JsonFile::State::unreadable;
-            file.error = reason(error);
             return file;
         case ReadStatus::tooBig:
             file.state = JsonFile::State::tooBig;

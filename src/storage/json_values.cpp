@@ -1,5 +1,6 @@
 #include "storage/json_values.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace comm {
@@ -35,19 +36,42 @@ std::optional<std::string> textOf(const nlohmann::json& value) {
     return value.get<std::string>();
 }
 
-std::optional<nlohmann::json> parseJson(std::string_view text, std::string* error) {
-    try {
-        bool tooDeep = false;
-        auto limitDepth = [&tooDeep](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
-            if (depth > maxJsonDepth) tooDeep = true;
-            return !tooDeep;
-        };
-        nlohmann::json value = nlohmann::json::parse(text.begin(), text.end(), limitDepth);
-        if (tooDeep) {
-            if (error) *error = "nested deeper than " + std::to_string(maxJsonDepth) + " levels";
-            return std::nullopt;
+namespace {
+
+// The deepest nesting of lists and maps in `text`, counting brackets outside strings. For valid
+// JSON this is the depth the parser would build; invalid text is refused by the parser anyway.
+// One linear pass: a depth check inside the parser's callback rescans parents and turns a long
+// list into quadratic work.
+int nestingDepth(std::string_view text) {
+    int depth = 0, deepest = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+        } else if (c == ']' || c == '}') {
+            --depth;
         }
-        return value;
+    }
+    return deepest;
+}
+
+}  // namespace
+
+std::optional<nlohmann::json> parseJson(std::string_view text, std::string* error) {
+    if (nestingDepth(text) > maxJsonDepth) {
+        if (error) *error = "nested deeper than " + std::to_string(maxJsonDepth) + " levels";
+        return std::nullopt;
+    }
+    try {
+        return nlohmann::json::parse(text.begin(), text.end());
     } catch (const nlohmann::json::exception& e) {
         if (error) *error = e.what();
         return std::nullopt;

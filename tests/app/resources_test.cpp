@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "app/app_consts.h"
 #include "engine/render/png_io.h"
 #include "storage/app_settings.h"
 #include "storage/comm_datasavers.h"
 #include "support/temp_dir.h"
+#include "ui/app_consts.h"
 
 namespace {
 

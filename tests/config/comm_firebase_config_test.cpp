@@ -89,6 +89,24 @@ TEST(FirebaseConfig, FetchedValuesOverrideDefaultsAndOutliveTheServer) {
     offline.remote.init();
     EXPECT_EQ(offline.configuration.get(offline.configuration.sessionLength), json(60))
         << "reads at launch see the values kept from earlier runs";
+    EXPECT_TRUE(quiet.lines().empty()) << "broken kept values were reported when they came, not at every start";
+}
+
+TEST(FirebaseConfig, AnAddressThatIsNotHttpsStaysOfflineUnlessItIsThisMachine) {
+    testing_support::TempDir dir;
+    std::int64_t now = 1'700'000'000;
+    const std::pair<const char*, bool> cases[] = {
+        {"http://config.example/app.json", false},
+        {"http://127.0.0.1:9/config", true},
+        {"https://config.example/app.json", true},
+    };
+    for (const auto& [url, online] : cases) {
+        SCOPED_TRACE(url);
+        engine::ConsoleCapture console;
+        AppRun run(dir.path(), url, &now);
+        EXPECT_EQ(run.remote.online(), online);
+        EXPECT_EQ(console.contains("is not an https address; staying offline"), !online);
+    }
 }
 
 TEST(FirebaseConfig, FetchesAgainOnlyOnceTheValuesAreOlderThanTheExpiry) {

@@ -2,16 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include "app/comm_utils.h"
 #include "dialogs/image_button.h"
 #include "engine/display/rect.h"
 #include "scenes/nav_world.h"
+#include "ui/comm_utils.h"
 
 namespace dialogs {
 namespace {
 
-using nav_testing::NavWorld;
 using comm::utils::scaleRatio;
+using nav_testing::NavWorld;
 
 TEST(PopupSizesTest, NarrowScreensShrinkTheDialogButNotItsHeight) {
     struct Case {

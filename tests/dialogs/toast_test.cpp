@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "app/colors.h"
 #include "dialogs/half_rounded_rect.h"
 #include "engine/display/rect.h"
 #include "engine/display/text.h"
 #include "scenes/nav_world.h"
+#include "ui/colors.h"
 
 namespace dialogs {
 namespace {

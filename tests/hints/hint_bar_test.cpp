@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "app/img_utils.h"
 #include "hints_world.h"
+#include "ui/img_utils.h"
 
 namespace {
 

@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "app/sounds.h"
 #include "engine/scene/stage.h"
 #include "hints/fake_hint_services.h"
 #include "hints/hint_offers.h"
 #include "model/model_fixture.h"
 #include "support/recording_audio.h"
 #include "support/temp_dir.h"
+#include "ui/sounds.h"
 
 namespace hints_world {
 

@@ -2,17 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include "app/comm_utils.h"
 #include "hints/hint_offers.h"
 #include "hints_world.h"
 #include "input/answer_layout.h"
 #include "input/keyboard.h"
 #include "model/string_utils.h"
+#include "ui/comm_utils.h"
 
 namespace {
 
-using hints_world::World;
 using comm::utils::scaleRatio;
+using hints_world::World;
 
 // The crossing board's across clue "كتاب" on a puzzle screen: its keys (answer letters then the
 // extra letters, unshuffled so a test knows where each one is) and the visit's offers.

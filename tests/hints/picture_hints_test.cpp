@@ -3,7 +3,6 @@
 #include <cmath>
 #include <map>
 
-#include "app/img_utils.h"
 #include "hints/doubled_picture.h"
 #include "hints/flag_picture.h"
 #include "hints/map_picture.h"
@@ -11,6 +10,7 @@
 #include "hints/shutter.h"
 #include "hints/split_text.h"
 #include "hints_world.h"
+#include "ui/img_utils.h"
 
 namespace {
 

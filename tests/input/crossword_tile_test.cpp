@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/colors.h"
+#include "ui/colors.h"
 
 namespace {
 

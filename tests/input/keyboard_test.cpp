@@ -7,9 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "app/comm_utils.h"
-#include "app/colors.h"
-#include "app/sounds.h"
 #include "engine/scene/stage.h"
 #include "input/answer_layout.h"
 #include "model/string_utils.h"
@@ -17,11 +14,14 @@
 #include "storage/comm_datasavers.h"
 #include "support/recording_audio.h"
 #include "support/temp_dir.h"
+#include "ui/colors.h"
+#include "ui/comm_utils.h"
+#include "ui/sounds.h"
 
 namespace {
 
-using engine::TouchInput;
 using comm::utils::scaleRatio;
+using engine::TouchInput;
 using engine::TouchPhase;
 
 // The answer entry of a puzzle screen 800 wide: the holder for `answer` and the keys carrying

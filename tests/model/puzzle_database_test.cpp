@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -9,6 +11,7 @@
 #include "model/category_titles.h"
 #include "model/model_fixture.h"
 #include "model/pack_info.h"
+#include "storage/io_utils.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -126,6 +129,45 @@ TEST(PuzzleDatabase, ReportsEveryProblemAtOnce) {
     EXPECT_TRUE(anyContains(db.errors, "board 3 \"c_3\", clue 5: field \"r\" is 10"));
 }
 
+// The game loads clue pictures from res/x/ + the path as written, so the loader itself keeps
+// every path inside that folder.
+TEST(PuzzleDatabase, PicturePathsThatLeaveThePictureFolderAreRefused) {
+    struct Case {
+        const char* q;
+        const char* q2;  // nullptr: none
+        const char* said;  // nullptr: loads
+    };
+    const Case cases[] = {
+        {"flg/sa.png", nullptr, nullptr},
+        {"pic/moon.jpg", "pic/moon_2.png", nullptr},
+        {"نص عادي", nullptr, nullptr},
+        {"../../../tmp/outside.png", nullptr, "field \"q\" \"../../../tmp/outside.png\" has an empty, \".\" or \"..\" part"},
+        {"pic/../../ui/coin.png", nullptr, "must stay inside the picture folder"},
+        {"/etc/outside.png", nullptr, "field \"q\" \"/etc/outside.png\" is not relative to the picture folder"},
+        {"pic//moon.png", nullptr, "has an empty"},
+        {"./pic/moon.png", nullptr, "has an empty"},
+        {"pic/moon.png", "../outside.png", "field \"q2\" \"../outside.png\""},
+        {"pic/moon.png", "/outside.png", "field \"q2\" \"/outside.png\" is not relative"},
+        {"pic/moon\\..\\x.png", nullptr, "holds characters other than"},
+        {"pic/moon.png", "pic/moon", "does not name a .png or .jpg file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.q);
+        json document = model_fixture::database(1);
+        document[0]["clues"][0]["q"] = c.q;
+        if (c.q2) document[0]["clues"][0]["q2"] = c.q2;
+        const auto db = parsePuzzleDatabase(document);
+        if (!c.said) {
+            EXPECT_TRUE(db.ok()) << joined(db.errors);
+            continue;
+        }
+        EXPECT_FALSE(db.ok());
+        EXPECT_TRUE(db.boards.empty());
+        EXPECT_TRUE(anyContains(db.errors, "board 1 \"c_1\", clue 1: ")) << joined(db.errors);
+        EXPECT_TRUE(anyContains(db.errors, c.said)) << joined(db.errors);
+    }
+}
+
 TEST(PuzzleDatabase, UnknownFieldsWarnButLoad) {
     json document = model_fixture::database(1);
     document[0]["clues"][0]["tsize"] = 30;
@@ -137,7 +179,15 @@ TEST(PuzzleDatabase, UnknownFieldsWarnButLoad) {
 
 TEST(PuzzleDatabase, FileThatIsMissingOrNotJsonIsRefused) {
     testing_support::TempDir dir;
-    EXPECT_TRUE(anyContains(readPuzzleDatabase(dir / "absent.json").errors, "the file cannot be opened"));
+    EXPECT_TRUE(anyContains(readPuzzleDatabase(dir / "absent.json").errors, "the file cannot be read"));
+    std::filesystem::create_directory(dir / "folder.json");
+    EXPECT_TRUE(anyContains(readPuzzleDatabase(dir / "folder.json").errors, "not a regular file"));
+    {
+        // Past the size cap the file is not even parsed: a huge one would stall the start.
+        std::ofstream big(dir / "big.json");
+        big << "[\"" << std::string(ioUtils::maxReadBytes, 'x') << "\"]";
+    }
+    EXPECT_TRUE(anyContains(readPuzzleDatabase(dir / "big.json").errors, "bigger than 16 MiB"));
 
     std::ofstream(dir / "broken.json") << "[{\"puzzleId\": ";
     const auto broken = readPuzzleDatabase(dir / "broken.json");

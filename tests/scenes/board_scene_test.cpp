@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "app/comm_utils.h"
 #include "input/answer_layout.h"
 #include "scenes/play_world.h"
 #include "scenes/scene_board.h"
+#include "ui/comm_utils.h"
 
 namespace play {
 namespace {
 
-using engine::TouchPhase;
 using comm::utils::scaleRatio;
+using engine::TouchPhase;
 using play_testing::PlayWorld;
 
 class BoardTest : public ::testing::Test {

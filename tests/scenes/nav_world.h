@@ -12,9 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/comm_device.h"
-#include "app/display_sizing.h"
-#include "app/sounds.h"
+#include "app/scene_registry.h"
 #include "config/app_configuration.h"
 #include "config/comm_datetime_utils.h"
 #include "config/network_clock.h"
@@ -31,7 +29,6 @@
 #include "platform/crash_log.h"
 #include "scenes/nav_context.h"
 #include "scenes/navigation_services.h"
-#include "scenes/scene_registry.h"
 #include "storage/app_settings.h"
 #include "storage/comm_datasavers.h"
 #include "storage/comm_event_recorder.h"
@@ -39,6 +36,9 @@
 #include "support/fake_remote_config.h"
 #include "support/headless_engine.h"
 #include "support/recording_audio.h"
+#include "ui/comm_device.h"
+#include "ui/display_sizing.h"
+#include "ui/sounds.h"
 
 namespace nav_testing {
 

@@ -8,6 +8,7 @@
 
 #include <fstream>
 
+#include "app/play_scene_registry.h"
 #include "engine/input/input_events.h"
 #include "hints/fake_hint_services.h"
 #include "model/clue_hints_state.h"
@@ -15,7 +16,6 @@
 #include "scenes/how_to_play.h"
 #include "scenes/nav_world.h"
 #include "scenes/play_context.h"
-#include "scenes/play_scene_registry.h"
 #include "scenes/play_services.h"
 #include "scenes/scene_board.h"
 #include "scenes/scene_puzzle.h"

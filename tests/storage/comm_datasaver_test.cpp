@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -172,6 +173,38 @@ TEST(DataSaver, AFileThatIsNotAMapIsKeptAsBadAndTheStoreStartsEmpty) {
             EXPECT_EQ(contentOf(dir / "settings.bad"), c.content);
             store.set("coins", 3);
         }
+        EXPECT_EQ(json::parse(contentOf(dir / "settings")), json({{"coins", 3}}));
+    }
+}
+
+// Something other than a regular file where a store should be: a pipe would block the open for
+// ever, a device would be read without end. Each is refused at once and set aside.
+TEST(DataSaver, OnlyARegularFileIsReadAsAStore) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> make;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"a pipe", [](const auto& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }, "a pipe, not a regular file"},
+        {"a folder", [](const auto& path) { std::filesystem::create_directory(path); }, "a folder, not a regular file"},
+        {"a link to a device", [](const auto& path) { std::filesystem::create_symlink("/dev/zero", path); },
+         "a symbolic link, not a regular file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing_support::TempDir dir;
+        c.make(dir / "settings");
+        engine::ConsoleCapture console;
+        {
+            comm::DataSaver store(dir.path(), "settings");
+            EXPECT_TRUE(store.data().empty());
+            ASSERT_EQ(console.lines().size(), 1u);
+            EXPECT_TRUE(console.contains(c.said)) << console.lines()[0];
+            EXPECT_TRUE(console.contains("kept as settings.bad, starting empty")) << console.lines()[0];
+            store.set("coins", 3);
+        }
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(dir / "settings")));
         EXPECT_EQ(json::parse(contentOf(dir / "settings")), json({{"coins", 3}}));
     }
 }

@@ -30,6 +30,7 @@ public:
             auto found = state_->waiting.find(id);
             if (found == state_->waiting.end()) continue;
             Callback callback = std::move(found->second.callback);
+            if (found->second.request.prepare) found->second.request.prepare(response);
             state_->waiting.erase(found);
             callback(response);
         }

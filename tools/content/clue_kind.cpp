@@ -18,6 +18,7 @@ class NoFiles : public comm::FileOps {
 public:
     int open(const char*, int, mode_t) override { return fail(); }
     ssize_t read(int, void*, size_t) override { return fail(); }
+    int fstat(int, struct stat*) override { return fail(); }
     ssize_t write(int, const void*, size_t) override { return fail(); }
     int fsync(int) override { return fail(); }
     int close(int) override { return fail(); }

@@ -120,31 +120,6 @@ std::optional<std::string> extraLettersProblem(std::string_view answer, std::str
     return std::nullopt;
 }
 
-std::optional<std::string> picturePathProblem(std::string_view path) {
-    const std::string name = quoted(path);
-    if (path.empty()) return name + " is empty";
-    if (path.front() == '/') return name + " is not relative to the picture folder";
-    std::size_t start = 0;
-    while (start <= path.size()) {
-        const std::size_t end = std::min(path.find('/', start), path.size());
-        const std::string_view part = path.substr(start, end - start);
-        if (part.empty() || part == "." || part == "..") {
-            return name + " has an empty, \".\" or \"..\" part: it must stay inside the picture folder";
-        }
-        for (const char ch : part) {
-            const bool plain = (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') ||
-                               (ch >= '0' && ch <= '9') || ch == '_' || ch == '-' || ch == '.';
-            if (!plain) return name + " holds characters other than letters, digits, \"_\", \"-\" and \".\"";
-        }
-        start = end + 1;
-    }
-    const auto endsWith = [&](std::string_view tail) {
-        return path.size() > tail.size() && path.substr(path.size() - tail.size()) == tail;
-    };
-    if (!endsWith(".png") && !endsWith(".jpg")) return name + " does not name a .png or .jpg file";
-    return std::nullopt;
-}
-
 std::vector<std::string> splitParts(std::string_view question) {
     std::vector<std::string> parts;
     std::size_t start = 0;

@@ -25,9 +25,6 @@ std::optional<std::string> answerProblem(std::string_view answer);
 std::optional<std::string> extraLettersProblem(std::string_view answer, std::string_view extra,
                                                bool mustFill);
 
-// A picture path stays inside the picture folder: relative, plain names, ".png" or ".jpg".
-std::optional<std::string> picturePathProblem(std::string_view path);
-
 // The parts of a split question, as the puzzle screen shows them: the non-empty runs between "$".
 std::vector<std::string> splitParts(std::string_view question);
 

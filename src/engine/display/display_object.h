@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/display/geometry.h"
-#include "engine/input/input_events.h"
+#include "engine/display/touch_events.h"
 
 namespace engine {
 

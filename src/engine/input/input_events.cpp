@@ -2,20 +2,6 @@
 
 namespace engine {
 
-std::string_view touchPhaseName(TouchPhase phase) {
-    switch (phase) {
-        case TouchPhase::began:
-            return "began";
-        case TouchPhase::moved:
-            return "moved";
-        case TouchPhase::ended:
-            return "ended";
-        case TouchPhase::cancelled:
-            return "cancelled";
-    }
-    return "?";
-}
-
 std::string_view appEventName(AppEventType type) {
     switch (type) {
         case AppEventType::launch:

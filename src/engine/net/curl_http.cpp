@@ -2,6 +2,8 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <deque>
 #include <mutex>
@@ -26,6 +28,13 @@ std::string trim(std::string_view text) {
 }
 
 }  // namespace
+
+const char* redirectProtocols(std::string_view url) {
+    const bool secure = url.size() >= 8 && std::equal(url.begin(), url.begin() + 8, "https://", [](char a, char b) {
+                            return std::tolower(static_cast<unsigned char>(a)) == b;
+                        });
+    return secure ? "https" : "http,https";
+}
 
 // The part shared by the main thread, the worker and the handles: the callbacks (main thread
 // only) and the queues between the threads (under the mutex).
@@ -129,7 +138,7 @@ private:
         transfer->easy = easy;
         curl_easy_setopt(easy, CURLOPT_URL, r.url.c_str());
         curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, redirectProtocols(r.url));
         curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
         curl_easy_setopt(easy, CURLOPT_MAXREDIRS, long(r.limits.maxRedirects));
         curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, long(r.limits.connectTimeout.count()));
@@ -190,6 +199,7 @@ private:
             else
                 std::remove(transfer->partPath.c_str());
         }
+        if (transfer->request.prepare) transfer->request.prepare(response);
         std::lock_guard lock(shared_.mutex);
         shared_.finished.emplace_back(transfer->id, std::move(response));
     }

@@ -3,10 +3,15 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "engine/net/http.h"
 
 namespace engine::net {
+
+// The protocols a transfer of `url` may be redirected to: an https address stays on https, so a
+// hostile or broken server cannot move the answer onto plain http.
+const char* redirectProtocols(std::string_view url);
 
 class CurlHttp final : public Http {
 public:

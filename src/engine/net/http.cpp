@@ -51,6 +51,33 @@ void HttpRequestHandle::release() {
     id_ = 0;
 }
 
+bool isSecureOrLoopback(std::string_view url) {
+    if (startsWithIgnoringCase(url, "https://")) return isFetchableUrl(url);
+    if (!startsWithIgnoringCase(url, "http://") || !isFetchableUrl(url)) return false;
+    std::string_view authority = url.substr(7);
+    authority = authority.substr(0, authority.find_first_of("/?#"));
+    if (const auto at = authority.rfind('@'); at != std::string_view::npos) return false;  // no user part
+    std::string_view host = authority;
+    if (host.starts_with('[')) {
+        host = host.substr(0, host.find(']') + 1);
+    } else if (const auto colon = host.find(':'); colon != std::string_view::npos) {
+        host = host.substr(0, colon);
+    }
+    if (equalsIgnoringCase(host, "localhost") || host == "[::1]") return true;
+    // 127.0.0.0/8 in dotted form: four parts of digits, the first 127.
+    if (!host.starts_with("127.")) return false;
+    int parts = 2;
+    for (std::size_t i = 4; i < host.size(); ++i) {
+        if (host[i] == '.') {
+            if (host[i - 1] == '.') return false;
+            ++parts;
+        } else if (!std::isdigit(static_cast<unsigned char>(host[i]))) {
+            return false;
+        }
+    }
+    return parts == 4 && host.back() != '.';
+}
+
 bool isFetchableUrl(std::string_view url) {
     if (url.size() > 8192) return false;
     std::size_t hostStart;

@@ -1,9 +1,10 @@
 // Asynchronous web GET: the request runs on a worker thread, and its answer (status, response
 // headers, body or a downloaded file) is handed to the caller on the main thread when the engine
-// calls `deliver()` in its step. Only http and https, also for redirects; certificates are always
-// verified.
+// calls `deliver()` in its step. Only http and https, also for redirects, and an https address
+// is never redirected to http; certificates are always verified.
 #pragma once
 
+#include <any>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -35,6 +36,10 @@ struct HttpRequest {
     // Stop as soon as the final answer's headers are in; the body is neither read nor kept.
     bool headersOnly = false;
     HttpLimits limits;
+    // Runs on the worker thread once the answer is in, before it is handed to the main thread:
+    // decoding a big body here keeps it out of the frame. It may only touch the response (its
+    // result goes into `HttpResponse::prepared`), never anything the main thread uses.
+    std::function<void(struct HttpResponse&)> prepare;
 };
 
 struct HttpResponse {
@@ -46,6 +51,7 @@ struct HttpResponse {
     std::string body;
     std::filesystem::path file;  // the downloaded file, when one was asked for and kept
     std::string url;             // the address that answered, after redirects
+    std::any prepared;           // what the request's `prepare` made of the answer
 
     bool received() const { return error.empty(); }
     bool ok() const { return received() && status >= 200 && status < 300; }
@@ -101,6 +107,10 @@ public:
     // True while a request made here has not been called back or cancelled.
     virtual bool busy() const = 0;
 };
+
+// Whether `url` is https, or http to this very machine (localhost, 127.x.x.x, [::1]): the only
+// addresses whose answers may be trusted to be the server's.
+bool isSecureOrLoopback(std::string_view url);
 
 // Whether `url` is an address the client may fetch: http:// or https:// followed by a host, no
 // control characters or blanks, at most 8 KiB.

@@ -47,6 +47,9 @@ std::optional<std::string> urlRefusal(std::string_view url) {
         if (hostStart >= url.size() || url[hostStart] == '/') return "no host";
     } else if (url.size() == std::strlen("mailto:")) {
         return "no recipient";
+    } else if (url.find('?') != std::string_view::npos) {
+        // Mail programs act on the query: "attach=" would send one of the player's files.
+        return "a mailto address with a query";
     }
     return std::nullopt;
 }

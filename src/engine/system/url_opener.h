@@ -13,7 +13,8 @@
 namespace engine {
 
 // Why the address may not be opened, or nothing when it may: only http, https and mailto,
-// no control characters or spaces, no leading "-", at most maxUrlLength bytes.
+// no control characters or spaces, no leading "-", at most maxUrlLength bytes, and a mailto
+// address without a query.
 std::optional<std::string> urlRefusal(std::string_view url);
 inline constexpr std::size_t maxUrlLength = 2048;
 

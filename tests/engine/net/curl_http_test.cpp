@@ -4,6 +4,8 @@
 
 #include <fstream>
 #include <optional>
+#include <thread>
+#include <utility>
 
 #include "support/http_wait.h"
 #include "support/local_http_server.h"
@@ -110,6 +112,50 @@ TEST(CurlHttp, RefusesAddressesThatAreNotWebAddressesWithoutCallingBackAtOnce) {
         EXPECT_NE(answer->error.find("refused address"), std::string::npos) << answer->error;
     }
     EXPECT_TRUE(engine::net::isFetchableUrl("HTTPS://example.org/x?y=1"));
+}
+
+TEST(CurlHttp, AnHttpsAddressIsNeverRedirectedToHttp) {
+    EXPECT_STREQ(engine::net::redirectProtocols("https://config.example/app"), "https");
+    EXPECT_STREQ(engine::net::redirectProtocols("HTTPS://config.example/app"), "https");
+    EXPECT_STREQ(engine::net::redirectProtocols("http://127.0.0.1:8080/app"), "http,https");
+}
+
+TEST(HttpAddresses, OnlyHttpsOrHttpToThisMachineCountsAsSecure) {
+    const std::pair<const char*, bool> cases[] = {
+        {"https://config.example/app.json", true},
+        {"HTTPS://config.example", true},
+        {"http://127.0.0.1:8080/config", true},
+        {"http://127.1.2.3/config", true},
+        {"http://localhost/config", true},
+        {"http://LocalHost:99", true},
+        {"http://[::1]:8080/c", true},
+        {"http://config.example/app.json", false},
+        {"http://127.0.0.1.evil.example/c", false},
+        {"http://127.0.0.1@evil.example/c", false},
+        {"http://localhost.evil.example/", false},
+        {"http://128.0.0.1/", false},
+        {"http://127..0.1/", false},
+        {"ftp://127.0.0.1/", false},
+        {"https://", false},
+        {"", false},
+    };
+    for (const auto& [url, secure] : cases) EXPECT_EQ(engine::net::isSecureOrLoopback(url), secure) << url;
+}
+
+TEST(CurlHttp, ThePrepareStepRunsOffTheMainThreadBeforeTheAnswerIsDelivered) {
+    LocalHttpServer server;
+    server.route("/config", Reply::text("12345"));
+    CurlHttp http;
+    HttpRequest request = to(server.url("/config"));
+    request.prepare = [](HttpResponse& response) {
+        response.prepared = std::make_pair(std::this_thread::get_id(), response.body.size());
+    };
+    const auto answer = fetch(http, request);
+    ASSERT_TRUE(answer);
+    const auto* prepared = std::any_cast<std::pair<std::thread::id, std::size_t>>(&answer->prepared);
+    ASSERT_NE(prepared, nullptr);
+    EXPECT_NE(prepared->first, std::this_thread::get_id());
+    EXPECT_EQ(prepared->second, 5u);
 }
 
 TEST(CurlHttp, AnAnswerBiggerThanTheCapFails) {

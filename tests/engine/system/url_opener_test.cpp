@@ -18,7 +18,7 @@ TEST(UrlOpenerTest, OpensOnlyPlainWebAndMailAddresses) {
         "https://example.com/app?id=1&x=%20",
         "http://example.com",
         "HTTPS://Example.com/",
-        "mailto:support@example.com?subject=تلوان",
+        "mailto:support@example.com",
     };
     for (const char* url : accepted) EXPECT_FALSE(urlRefusal(url)) << url;
 
@@ -37,6 +37,9 @@ TEST(UrlOpenerTest, OpensOnlyPlainWebAndMailAddresses) {
         "https://",
         "https:///path",
         "mailto:",
+        // A mail program may act on a query: "attach" sends one of the player's files.
+        "mailto:support@example.com?attach=/home/player/.ssh/id_rsa",
+        "mailto:support@example.com?subject=تلوان",
         tooLong,
     };
     for (const std::string& url : refused) EXPECT_TRUE(urlRefusal(url)) << url;

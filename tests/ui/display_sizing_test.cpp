@@ -1,9 +1,9 @@
-#include "app/display_sizing.h"
+#include "ui/display_sizing.h"
 
 #include <gtest/gtest.h>
 
-#include "app/comm_device.h"
-#include "app/device_profiles.h"
+#include "ui/comm_device.h"
+#include "ui/device_profiles.h"
 
 namespace comm {
 namespace {

@@ -1,10 +1,10 @@
-#include "app/comm_device.h"
+#include "ui/comm_device.h"
 
 #include <cctype>
 #include <charconv>
 
-#include "app/display_sizing.h"
 #include "engine/base/console.h"
+#include "ui/display_sizing.h"
 
 namespace comm {
 

@@ -1,4 +1,4 @@
-#include "app/app_consts.h"
+#include "ui/app_consts.h"
 
 namespace app_consts {
 

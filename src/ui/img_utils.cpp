@@ -1,6 +1,6 @@
-#include "app/img_utils.h"
+#include "ui/img_utils.h"
 
-#include "app/sounds.h"
+#include "ui/sounds.h"
 
 namespace imgUtils {
 

@@ -1,4 +1,4 @@
-#include "app/device_profiles.h"
+#include "ui/device_profiles.h"
 
 namespace comm {
 namespace {

@@ -1,4 +1,4 @@
-#include "scenes/scene_registry.h"
+#include "app/scene_registry.h"
 
 #include "app/app.h"
 #include "dialogs/popup.h"

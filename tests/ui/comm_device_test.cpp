@@ -1,4 +1,4 @@
-#include "app/comm_device.h"
+#include "ui/comm_device.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/comm_utils.h"
+#include "ui/comm_utils.h"
 
 namespace comm::utils {
 

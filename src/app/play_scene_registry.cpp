@@ -1,4 +1,4 @@
-#include "scenes/play_scene_registry.h"
+#include "app/play_scene_registry.h"
 
 #include "app/app.h"
 #include "engine/runtime/engine.h"

@@ -5,8 +5,8 @@
 
 #include <optional>
 
-#include "app/device_profiles.h"
 #include "storage/device_platform.h"
+#include "ui/device_profiles.h"
 
 namespace comm {
 

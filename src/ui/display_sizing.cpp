@@ -1,9 +1,9 @@
-#include "app/display_sizing.h"
+#include "ui/display_sizing.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "app/comm_device.h"
+#include "ui/comm_device.h"
 
 namespace comm {
 
