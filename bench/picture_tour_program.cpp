@@ -14,7 +14,7 @@
 #include <string>
 
 #include "app/app.h"
-#include "app/device_profiles.h"
+#include "ui/device_profiles.h"
 #include "engine/runtime/engine.h"
 #include "engine/scene/scene_manager.h"
 #include "platform/services.h"
