@@ -34,36 +34,42 @@ RgbaImage scaledDown(const RgbaImage& image, int width, int height) {
     width = std::clamp(width, 1, image.width);
     height = std::clamp(height, 1, image.height);
     if (width == image.width && height == image.height) return image;
-    // Rows first into premultiplied floats, then columns.
     const std::vector<Span> across = spansOf(image.width, width), down = spansOf(image.height, height);
-    std::vector<float> rows(static_cast<std::size_t>(width) * image.height * 4);
-    for (int y = 0; y < image.height; ++y) {
+    // One source row at a time is shrunk across into premultiplied floats and added into the
+    // output row it belongs to, so that only two rows of floats are ever held.
+    std::vector<float> shrunk(static_cast<std::size_t>(width) * 4), sum(shrunk.size());
+    int shrunkRow = -1;
+    auto shrinkRow = [&](int y) {
+        if (y == shrunkRow) return;
+        shrunkRow = y;
         for (int x = 0; x < width; ++x) {
             const Span& span = across[static_cast<std::size_t>(x)];
-            float sum[4] = {0, 0, 0, 0};
+            float* out = &shrunk[static_cast<std::size_t>(x) * 4];
+            std::fill(out, out + 4, 0.f);
             for (std::size_t k = 0; k < span.weights.size(); ++k) {
                 const std::uint8_t* p = image.at(span.first + static_cast<int>(k), y);
                 const float w = span.weights[k] * p[3];
-                for (int c = 0; c < 3; ++c) sum[c] += w * p[c];
-                sum[3] += w;
+                for (int c = 0; c < 3; ++c) out[c] += w * p[c];
+                out[3] += w;
             }
-            std::copy(sum, sum + 4, &rows[(static_cast<std::size_t>(y) * width + x) * 4]);
         }
-    }
+    };
     RgbaImage small{width, height, {}};
     small.pixels.resize(static_cast<std::size_t>(width) * height * 4);
     for (int y = 0; y < height; ++y) {
         const Span& span = down[static_cast<std::size_t>(y)];
+        std::fill(sum.begin(), sum.end(), 0.f);
+        for (std::size_t k = 0; k < span.weights.size(); ++k) {
+            shrinkRow(span.first + static_cast<int>(k));
+            for (std::size_t i = 0; i < sum.size(); ++i) sum[i] += span.weights[k] * shrunk[i];
+        }
+        std::uint8_t* out = &small.pixels[static_cast<std::size_t>(y) * width * 4];
         for (int x = 0; x < width; ++x) {
-            float sum[4] = {0, 0, 0, 0};
-            for (std::size_t k = 0; k < span.weights.size(); ++k) {
-                const float* p = &rows[((span.first + k) * static_cast<std::size_t>(width) + x) * 4];
-                for (int c = 0; c < 4; ++c) sum[c] += span.weights[k] * p[c];
-            }
-            std::uint8_t* out = &small.pixels[(static_cast<std::size_t>(y) * width + x) * 4];
+            const float* p = &sum[static_cast<std::size_t>(x) * 4];
+            std::uint8_t* o = out + static_cast<std::size_t>(x) * 4;
             for (int c = 0; c < 3; ++c)
-                out[c] = sum[3] > 0 ? static_cast<std::uint8_t>(std::clamp(sum[c] / sum[3] + 0.5f, 0.f, 255.f)) : 0;
-            out[3] = static_cast<std::uint8_t>(std::clamp(sum[3] + 0.5f, 0.f, 255.f));
+                o[c] = p[3] > 0 ? static_cast<std::uint8_t>(std::clamp(p[c] / p[3] + 0.5f, 0.f, 255.f)) : 0;
+            o[3] = static_cast<std::uint8_t>(std::clamp(p[3] + 0.5f, 0.f, 255.f));
         }
     }
     return small;
