@@ -15,6 +15,7 @@
 #include "engine/display/image.h"
 #include "engine/display/rect.h"
 #include "engine/display/text.h"
+#include "engine/render/draw_signature.h"
 #include "engine/render/picture_cache.h"
 #include "engine/render/sdl_texture.h"
 #include "engine/render/shapes.h"
@@ -101,6 +102,15 @@ struct Renderer::Impl final : DrawVisitor {
         bool inUse = false;
     };
     std::vector<std::unique_ptr<Target>> targets;
+
+    // The offscreen pictures of each masked group, kept while it draws the same.
+    struct MaskedPicture {
+        std::uint64_t signature = 0;
+        Target* colours = nullptr;
+        Target* coverage = nullptr;
+        std::uint64_t drawnInFrame = 0;
+    };
+    std::unordered_map<const Group*, MaskedPicture> maskedPictures;
 
     // The batch: triangles that share a texture and a blend mode go out in one call.
     SDL_Texture* batchTexture = nullptr;
@@ -238,14 +248,23 @@ struct Renderer::Impl final : DrawVisitor {
     }
 
     // After a frame (its batches flushed): the least recently drawn text bitmaps go while the
-    // cache is over its limits, never one this frame drew.
-    void trimTexts() {
+    // cache is over its limits, never one this frame drew, and so do the offscreen pictures of
+    // masked groups that this frame did not draw.
+    void endFrame() {
         while (!textAges.empty() && (texts.size() > textCacheEntries || textBytes > textCacheBytes)) {
             const auto oldest = texts.find(textAges.back());
             if (oldest->second.drawnInFrame == frame) break;
             textBytes -= static_cast<std::size_t>(oldest->second.width) * oldest->second.height * 4;
             texts.erase(oldest);
             textAges.pop_back();
+        }
+        for (auto entry = maskedPictures.begin(); entry != maskedPictures.end();) {
+            if (entry->second.drawnInFrame == frame) {
+                ++entry;
+                continue;
+            }
+            release(entry->second);
+            entry = maskedPictures.erase(entry);
         }
         ++frame;
     }
@@ -369,37 +388,46 @@ struct Renderer::Impl final : DrawVisitor {
         const Affine toTarget = Affine{width / maskBox.width(), 0, 0, height / maskBox.height(), 0, 0} *
                                 Affine{1, 0, 0, 1, -maskBox.xMin, -maskBox.yMin};
 
-        Target* colours = silhouette ? nullptr : acquireTarget(width, height);
-        Target* coverage = acquireTarget(width, height);
+        // A picture that draws as it did last frame shows the same offscreen pictures again.
+        MaskedPicture* kept = silhouette ? nullptr : &maskedPictures[&group];
+        const std::uint64_t signature =
+            (drawSignature(group, state.alpha) * 31 + static_cast<std::uint64_t>(width)) * 31 +
+            static_cast<std::uint64_t>(height) + reinterpret_cast<std::uintptr_t>(shows);
+        const bool still = kept && kept->coverage && kept->signature == signature &&
+                           kept->coverage->width == width && kept->coverage->height == height;
+        if (kept && !still) release(*kept);
+        Target* colours = still ? kept->colours : silhouette ? nullptr : acquireTarget(width, height);
+        Target* coverage = still ? kept->coverage : acquireTarget(width, height);
         if ((!silhouette && !colours) || !coverage) {
             if (colours) colours->inUse = false;
             if (coverage) coverage->inUse = false;
             return;
         }
-        SDL_Texture* previous = SDL_GetRenderTarget(sdl);
-        const Affine savedBase = base;
-        const bool savedSilhouette = silhouette;
         const Bounds whole = Bounds::of(0, 0, width, height);
-        const Affine identity;
         const SDL_Color white{255, 255, 255, 255};
-
-        base = toTarget * fromContent;
-        if (colours) {
-            setTarget(colours->texture.get(), {0, 0, 0, 255});
-            silhouette = false;
+        if (!still) {
+            SDL_Texture* previous = SDL_GetRenderTarget(sdl);
+            const Affine savedBase = base;
+            const bool savedSilhouette = silhouette;
+            const Affine identity;
+            base = toTarget * fromContent;
+            if (colours) {
+                setTarget(colours->texture.get(), {0, 0, 0, 255});
+                silhouette = false;
+                for (const auto& child : group.children()) walkVisible(*child, *this, state);
+                quad(shows, SDL_BLENDMODE_MOD, identity, whole, Bounds::of(0, 0, 1, 1), white);
+            }
+            setTarget(coverage->texture.get(), white);
+            silhouette = true;
             for (const auto& child : group.children()) walkVisible(*child, *this, state);
             quad(shows, SDL_BLENDMODE_MOD, identity, whole, Bounds::of(0, 0, 1, 1), white);
+            quad(hidden, SDL_BLENDMODE_ADD, identity, whole, Bounds::of(0, 0, 1, 1), white);
+            flush();
+            SDL_SetRenderTarget(sdl, previous);
+            base = savedBase;
+            silhouette = savedSilhouette;
         }
-        setTarget(coverage->texture.get(), white);
-        silhouette = true;
-        for (const auto& child : group.children()) walkVisible(*child, *this, state);
-        quad(shows, SDL_BLENDMODE_MOD, identity, whole, Bounds::of(0, 0, 1, 1), white);
-        quad(hidden, SDL_BLENDMODE_ADD, identity, whole, Bounds::of(0, 0, 1, 1), white);
-        flush();
 
-        SDL_SetRenderTarget(sdl, previous);
-        base = savedBase;
-        silhouette = savedSilhouette;
         const Affine placed =
             toOutput *
             Affine{maskBox.width() / width, 0, 0, maskBox.height() / height, maskBox.xMin, maskBox.yMin};
@@ -407,8 +435,18 @@ struct Renderer::Impl final : DrawVisitor {
         if (colours)
             quad(colours->texture.get(), SDL_BLENDMODE_ADD, placed, whole, Bounds::of(0, 0, 1, 1), white);
         flush();
-        coverage->inUse = false;
-        if (colours) colours->inUse = false;
+        if (kept) {
+            *kept = {signature, colours, coverage, frame};
+        } else {
+            coverage->inUse = false;
+            if (colours) colours->inUse = false;
+        }
+    }
+
+    static void release(MaskedPicture& picture) {
+        for (Target* target : {picture.colours, picture.coverage})
+            if (target) target->inUse = false;
+        picture = {};
     }
 
     std::optional<RgbaImage> readPixels(int width, int height) {
@@ -455,7 +493,7 @@ void Renderer::draw(const DisplayObject& root) {
     impl.flush();
     SDL_RenderSetClipRect(impl.sdl, nullptr);
     impl.stats.picturesCreated = impl.pictures.stats().created;
-    impl.trimTexts();
+    impl.endFrame();
     impl.pictures.endFrame([&root] {
         std::unordered_set<std::string> held;
         picturePathsIn(root, held);

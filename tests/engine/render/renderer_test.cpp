@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <fstream>
 
 #include "engine/base/console.h"
@@ -296,6 +297,49 @@ TEST_F(RendererTest, MaskedPicturesCrossFadeLikeUnmaskedOnes) {
     for (int i = 0; i < 3; ++i) EXPECT_NEAR(a[i], b[i], 3) << "channel " << i;
     EXPECT_GT(b[0], 40);  // red under green: both show
     EXPECT_GT(b[1], 100);
+}
+
+TEST_F(RendererTest, AStillMaskedPictureIsDrawnOffscreenOnceAndAgainWhenItChanges) {
+    writeImage("mask.png", 10, 10, white, black);
+    writeImage("red.png", 4, 4, red, red);
+    auto& masked = stage.root().add<Group>();
+    masked.x = masked.y = 50;
+    masked.setMask({"res/mask.png", 60, 60});
+    auto& picture = masked.add<Image>("res/red.png", 100, 100);
+    const RgbaImage first = frame();
+    EXPECT_EQ(renderer->stats().targetSwitches, 2);
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        int switches;
+    } cases[] = {
+        {"nothing changed", [] {}, 0},
+        {"the group moved", [&] { masked.x = 51; }, 0},
+        {"the tint changed", [&] { picture.tint = {0, 1, 0, 1}; }, 2},
+        {"the picture went grey", [&] { picture.desaturation = 1; }, 2},
+        {"the picture moved inside", [&] { picture.x = 3; }, 2},
+        {"the group faded", [&] { masked.alpha = 0.5f; }, 2},
+        {"the mask grew", [&] { masked.setMask({"res/mask.png", 70, 70}); }, 2},
+        {"the group turned", [&] { masked.xScale = 1.5f; }, 2},
+    };
+    for (const Case& c : cases) {
+        c.change();
+        const RgbaImage drawn = frame();
+        EXPECT_EQ(renderer->stats().targetSwitches, c.switches) << c.what;
+        // What the kept pictures show is what drawing them again shows.
+        Renderer fresh(sdl, resources.path(), text.get());
+        fresh.setOutput(100, 100, 200, 200);
+        fresh.draw(stage.root());
+        EXPECT_EQ(drawn.pixels, fresh.readOutput()->pixels) << c.what;
+    }
+    masked.x = 50;
+    masked.alpha = 1;
+    masked.xScale = 1;
+    masked.setMask({"res/mask.png", 60, 60});
+    picture.x = 0;
+    picture.tint = Color::white();
+    picture.desaturation = 0;
+    EXPECT_EQ(frame().pixels, first.pixels);
 }
 
 TEST_F(RendererTest, TextIsDrawnInItsColourInsideItsBox) {
