@@ -1,5 +1,8 @@
 #include "engine/render/image_preloader.h"
 
+#include <algorithm>
+#include <chrono>
+
 #include "engine/render/image_scaling.h"
 
 namespace engine {
@@ -22,6 +25,18 @@ void ImagePreloader::preload(const std::vector<std::string>& paths, int maxWidth
                 }
                 return decoded;
             }));
+        order_.push_back(path);
+    }
+    // Only finished ones go: dropping a decode under way would wait for it.
+    for (auto oldest = order_.begin(); pending_.size() > mostHeld && oldest != order_.end();) {
+        const auto found = pending_.find(*oldest);
+        if (found == pending_.end() ||
+            found->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+            if (found != pending_.end()) pending_.erase(found);
+            oldest = order_.erase(oldest);
+        } else {
+            ++oldest;
+        }
     }
 }
 
@@ -30,6 +45,7 @@ std::optional<std::optional<RgbaImage>> ImagePreloader::take(const std::string& 
     if (found == pending_.end()) return std::nullopt;
     Decoded decoded = found->second.get();
     pending_.erase(found);
+    std::erase(order_, path);
     if (error) *error = std::move(decoded.error);
     return std::move(decoded.image);
 }

@@ -3,6 +3,7 @@
 // (or waits for what is under way) and reads everything else itself.
 #pragma once
 
+#include <deque>
 #include <filesystem>
 #include <future>
 #include <map>
@@ -24,6 +25,7 @@ public:
     // Pictures larger than `maxWidth` × `maxHeight` come back shrunk, aspect kept, to the
     // smallest size that still covers it, so that the first frame uploads and samples no more
     // than the output can show.
+    // Decoded pictures nobody took give way, oldest first, once more than a few are held.
     void preload(const std::vector<std::string>& paths, int maxWidth, int maxHeight);
     // The decoded picture of a preloaded path, once (waiting for it if need be); nothing for a
     // path never preloaded, or already taken.
@@ -35,7 +37,9 @@ private:
         std::string error;
     };
     std::filesystem::path resources_;
+    static constexpr std::size_t mostHeld = 4;
     std::map<std::string, std::future<Decoded>> pending_;
+    std::deque<std::string> order_;  // of preloading, oldest first
 };
 
 }  // namespace engine

@@ -37,9 +37,15 @@ struct Engine::Platform {
 };
 
 struct Engine::ImageSizes final : ImageInfo {
-    explicit ImageSizes(Renderer& renderer) : renderer(renderer) {}
-    std::optional<Size> imageSize(const std::string& path) override { return renderer.imageSize(path); }
-    Renderer& renderer;
+    explicit ImageSizes(Engine& engine) : engine(engine) {}
+    std::optional<Size> imageSize(const std::string& path) override { return engine.renderer().imageSize(path); }
+    // A headless run decodes only what it draws.
+    void prefetch(const std::vector<std::string>& paths) override {
+        if (engine.headless()) return;
+        const auto [width, height] = engine.platform_->outputSize();
+        engine.preloader_->preload(paths, width, height);
+    }
+    Engine& engine;
 };
 
 namespace {
@@ -146,7 +152,7 @@ std::unique_ptr<Engine> Engine::create(const EngineOptions& options, std::string
         folders.resources, options.headless ? SdlAudio::Output::silent : SdlAudio::Output::device);
     engine->http_ = std::make_unique<net::CurlHttp>();
     engine->urls_ = std::make_unique<SystemUrlOpener>();
-    engine->imageSizes_ = std::make_unique<ImageSizes>(*engine->renderer_);
+    engine->imageSizes_ = std::make_unique<ImageSizes>(*engine);
     engine->stage_ = std::make_unique<Stage>();
     engine->stage_->setTextLayout(engine->text_.get());
     engine->stage_->setImageInfo(engine->imageSizes_.get());

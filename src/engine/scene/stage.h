@@ -32,6 +32,8 @@ class ImageInfo {
 public:
     virtual ~ImageInfo() = default;
     virtual std::optional<Size> imageSize(const std::string& path) = 0;
+    // Pictures about to be shown, worth decoding ahead where the platform can.
+    virtual void prefetch(const std::vector<std::string>& /*paths*/) {}
 };
 
 class Stage final : public DisplayContext {
@@ -63,6 +65,10 @@ public:
     TextLayout* textLayout() const { return textLayout_; }
     // Borrowed, may be null: images made without a size then stay 0 × 0.
     void setImageInfo(ImageInfo* info) { imageInfo_ = info; }
+    // Asks for `paths` to be decoded ahead of the scene that shows them (see ImageInfo).
+    void prefetchImages(const std::vector<std::string>& paths) {
+        if (imageInfo_) imageInfo_->prefetch(paths);
+    }
 
     // Moves time by exactly ms: timers, then transitions, then the events raised meanwhile,
     // then the removals made during the step.

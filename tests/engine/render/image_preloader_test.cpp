@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "support/temp_dir.h"
 
 namespace engine {
@@ -61,6 +64,25 @@ TEST(ImagePreloaderTest, LargePicturesShrinkToCoverTheBoundsWithoutDarkEdges) {
     ASSERT_TRUE(missing);
     EXPECT_FALSE(*missing);
     EXPECT_FALSE(error.empty());
+}
+
+TEST(ImagePreloaderTest, PicturesNobodyTakesGiveWayOldestFirst) {
+    testing_support::TempDir resources;
+    const RgbaImage image{2, 2, std::vector<std::uint8_t>(16, 255)};
+    const std::vector<std::string> names = {"1.png", "2.png", "3.png", "4.png", "5.png", "6.png"};
+    for (const auto& name : names) ASSERT_TRUE(writePng(resources / name, image));
+    ImagePreloader preloader(resources.path());
+    std::string error;
+    for (const auto& name : names) {
+        preloader.preload({name}, 0, 0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    // Once every decode is surely done, the next call lets the oldest go.
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    preloader.preload({"6.png"}, 0, 0);
+    EXPECT_FALSE(preloader.take("1.png", &error));
+    EXPECT_FALSE(preloader.take("2.png", &error));
+    for (const char* kept : {"3.png", "4.png", "5.png", "6.png"}) EXPECT_TRUE(preloader.take(kept, &error)) << kept;
 }
 
 }  // namespace
