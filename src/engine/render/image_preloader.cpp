@@ -18,11 +18,8 @@ void ImagePreloader::preload(const std::vector<std::string>& paths, int maxWidth
             path, std::async(std::launch::async, [file = resources_ / path, maxWidth, maxHeight] {
                 Decoded decoded;
                 decoded.image = readPng(file, &decoded.error);
-                if (decoded.image && maxWidth > 0 && maxHeight > 0) {
-                    const auto [width, height] =
-                        coveringSize(decoded.image->width, decoded.image->height, maxWidth, maxHeight);
-                    decoded.image = scaledDown(*decoded.image, width, height);
-                }
+                if (decoded.image && maxWidth > 0 && maxHeight > 0)
+                    decoded.image = shrunkToCover(std::move(*decoded.image), maxWidth, maxHeight);
                 return decoded;
             }));
         order_.push_back(path);

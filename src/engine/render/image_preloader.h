@@ -22,9 +22,9 @@ public:
     ImagePreloader(const ImagePreloader&) = delete;
     ImagePreloader& operator=(const ImagePreloader&) = delete;
 
-    // Pictures larger than `maxWidth` × `maxHeight` come back shrunk, aspect kept, to the
-    // smallest size that still covers it, so that the first frame uploads and samples no more
-    // than the output can show.
+    // Pictures larger than `maxWidth` × `maxHeight` come back shrunk, aspect kept, to about the
+    // smallest size that still covers it (see shrunkToCover), so that the first frame uploads
+    // and samples no more than the output can show.
     // Decoded pictures nobody took give way, oldest first, once more than a few are held.
     void preload(const std::vector<std::string>& paths, int maxWidth, int maxHeight);
     // The decoded picture of a preloaded path, once (waiting for it if need be); nothing for a

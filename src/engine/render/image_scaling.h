@@ -10,6 +10,11 @@ namespace engine {
 // pixels do not darken the edges. A size the image already has gives it back unchanged.
 RgbaImage scaledDown(const RgbaImage& image, int width, int height);
 
+// `image` made no larger than it needs to be to cover width × height: first by a whole factor
+// (blocks of pixels averaged, which is quick), then averaged down to the covering size only when
+// what remains is more than half as large again as needed.
+RgbaImage shrunkToCover(RgbaImage image, int width, int height);
+
 // The size of `width` × `height` shrunk, aspect kept, so that it still covers `boundsWidth` ×
 // `boundsHeight`; the size itself when it is no larger than that.
 std::pair<int, int> coveringSize(int width, int height, int boundsWidth, int boundsHeight);

@@ -82,8 +82,7 @@ std::optional<RgbaImage> PictureCache::decode(const std::string& path, int width
         console("image: " + path + " " + error + ", drawn as an empty placeholder");
         return image;
     }
-    if (image->width > width || image->height > height) return scaledDown(*image, width, height);
-    return image;
+    return shrunkToCover(std::move(*image), width, height);
 }
 
 bool PictureCache::fill(Entry& entry, const std::string& path, Variant variant, int width, int height) {

@@ -111,10 +111,11 @@ TEST_F(PictureCacheTest, LargeFilesAreDecodedAtTheSizeDrawnAndAgainWhenDrawnLarg
     PictureCache cache(sdl, resources.path(), nullptr);
     const PictureCache::Picture* map = cache.get("map.png", PictureCache::Variant::colour, 100, 50);
     ASSERT_NE(map, nullptr);
-    EXPECT_EQ(map->width, 100);  // covers 100 × 50, aspect kept
-    EXPECT_EQ(map->height, 100);
+    // Covers 100 × 50, aspect kept, with little more than that: a tenth of the file.
+    EXPECT_EQ(map->width, 102);
+    EXPECT_EQ(map->height, 102);
     EXPECT_EQ(map->fileWidth, 1024);
-    EXPECT_EQ(cache.get("map.png", PictureCache::Variant::colour, 110, 110)->width, 100);  // near enough
+    EXPECT_EQ(cache.get("map.png", PictureCache::Variant::colour, 110, 110)->width, 102);  // near enough
     EXPECT_GE(cache.get("map.png", PictureCache::Variant::colour, 300, 300)->width, 300);
     EXPECT_EQ(cache.get("map.png", PictureCache::Variant::colour, 5000, 5000)->width, 1024);  // never larger
     EXPECT_EQ(cache.get("icon.png", PictureCache::Variant::colour, 10, 10)->width, 256);  // small art: whole
