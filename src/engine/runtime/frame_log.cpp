@@ -14,13 +14,18 @@ std::unique_ptr<FrameLog> FrameLog::fromEnvironment() {
     return log;
 }
 
-FrameLog::FrameLog(const std::filesystem::path& file) : file_(std::fopen(file.c_str(), "w")) {
+FrameLog::FrameLog(const std::filesystem::path& file) {
+    // Runs one after another add to the same file, under one header.
+    std::error_code error;
+    const bool fresh = !std::filesystem::exists(file, error) || std::filesystem::file_size(file, error) == 0;
+    file_ = std::fopen(file.c_str(), "a");
     if (!file_) {
         console("frame log: cannot write " + file.string());
         return;
     }
-    std::fputs("frame\tstep_ms\tdraw_ms\ttotal_ms\tscene\tdraw_calls\ttarget_switches\tpictures_made\tpicture_kib\n",
-               file_);
+    if (fresh)
+        std::fputs("frame\tstep_ms\tdraw_ms\ttotal_ms\tscene\tdraw_calls\ttarget_switches\tpictures_made\tpicture_kib\n",
+                   file_);
 }
 
 FrameLog::~FrameLog() {

@@ -1,7 +1,7 @@
 // A line a frame for finding slow frames: how long the frame took on the wall clock, split into
 // time steps (timers, transitions, scene code) and drawing, the scene on screen, and what the
 // draw cost (draw calls, offscreen pictures drawn into, picture textures made). Written as
-// tab-separated columns when TILWAN_FRAME_LOG names a file; off otherwise.
+// tab-separated columns, added to the file that TILWAN_FRAME_LOG names; off otherwise.
 #pragma once
 
 #include <cstdio>
