@@ -11,6 +11,7 @@
 #include "engine/base/console.h"
 #include "engine/runtime/engine.h"
 #include "platform/services.h"
+#include "storage/folder_lock.h"
 #include "ui/device_profiles.h"
 
 namespace {
@@ -37,6 +38,8 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    engine::setVerbose(line.verbose);
+
     // A bad script stops the run before anything starts.
     std::unique_ptr<engine::ScriptSource> script;
     if (line.script) {
@@ -55,8 +58,14 @@ int main(int argc, char** argv) {
     options.windowSize = line.window;
     options.title = "تلوان";
     options.folders = engine::Folders::locate(line.dataDir, "/proc/self/exe");
-    options.preloadImages = comm::App::firstFrameImages();
+    // One game per data folder: a second copy stops here, before it reads or writes a thing.
     std::string error;
+    const auto folderLock = comm::FolderLock::take(options.folders.documents, error);
+    if (!folderLock) {
+        std::cerr << "tilwan: " << error << "; close it first, or give this one another --data-dir\n";
+        return 1;
+    }
+    options.preloadImages = comm::App::firstFrameImages();
     auto engine = engine::Engine::create(options, error);
     if (!engine) {
         std::cerr << "tilwan: " << error << '\n';

@@ -62,6 +62,24 @@ for device in iphone-8 iphone-x ipad android-tall android-small; do
     --script - 2>/dev/null || fail "the $device profile did not start"
 done
 
+# Two copies on one data folder: the second says so and stops, the first plays on and saves.
+mkfifo "$work/first.in"
+"$tilwan" --headless --data-dir "$work/two" --script - <"$work/first.in" >/dev/null 2>"$work/first.log" &
+first=$!
+exec 3>"$work/first.in"
+printf 'wait 100\n' >&3
+for _ in $(seq 100); do [ -s "$work/two/.lock" ] && break; sleep 0.05; done
+set +e
+"$tilwan" --headless --data-dir "$work/two" >/dev/null 2>"$work/err"
+got=$?
+set -e
+[ "$got" -eq 1 ] || fail "a second copy on the same folder: exit status $got, expected 1"
+grep -q "another copy of the game (process $first) is using the data folder" "$work/err" \
+  || { cat "$work/err" >&2; fail "a second copy on the same folder: not told so"; }
+printf 'expectScene scene_main_menu\nquit\n' >&3
+exec 3>&-
+wait "$first" || { cat "$work/first.log" >&2; fail "the first copy did not play on"; }
+
 # Another program plays interactively through standard input and output.
 python3 "$root/tests/scripts/interactive_driver.py" "$tilwan" "$work/data"
 for device in iphone-x ipad; do "$tilwan" --headless --device "$device" --data-dir "$work/nav-$device" --script "$root/tests/scripts/nav_main_to_levels.txt" 2>/dev/null || fail "the navigation script failed on $device"; done

@@ -6,6 +6,7 @@
 #include "app/lifecycle_rules.h"
 #include "app/play_scene_registry.h"
 #include "app/scene_registry.h"
+#include "dialogs/toast.h"
 #include "engine/base/console.h"
 #include "engine/display/group.h"
 #include "engine/display/image.h"
@@ -44,6 +45,9 @@ App::App(engine::Engine& engine, AppOptions options, platform::Services services
 }
 
 App::~App() {
+    // Quitting is the last chance to write what a failed save left in memory.
+    stores.saveUnsaved();
+    stores.onSaveFailure(nullptr);
     engine::Stage& stage = engine.stage();
     stage.timers().cancel(loginTimer_);
     stage.setKeyHandler(nullptr);
@@ -55,12 +59,20 @@ App::~App() {
 }
 
 void App::notBuiltYet(std::string_view step) const {
-    engine::console("startup: " + std::string(step) + ": not built yet, skipped");
+    engine::debug("startup: " + std::string(step) + ": not built yet, skipped");
+}
+
+void App::tellSavingFailed() {
+    engine::console("storage: progress cannot be saved; the player is told, and it is kept in memory and written "
+                    "at the next change, at suspend or at quit");
+    dialogs::Toast(engine.stage()).show(saveFailedText, dialogs::ToastOptions{.duration = 3000});
 }
 
 void App::startUp() {
     engine::Stage& stage = engine.stage();
+    stores.onSaveFailure([this] { tellSavingFailed(); });
 
+    levelStars.rebuildIfLost(levelMapper, crosswordDB);
     // The display reads the configuration, so the remote sources are set up first.
     remoteConfSetup(remoteConfig);
     display = sizeDisplay(device, configuration.getBool(configuration.useMetric));
@@ -150,7 +162,7 @@ void App::loginStep() {
 }
 
 void App::onLoggedIn() {
-    engine::console("just logged in, submitAchievements");
+    engine::debug("just logged in, submitAchievements");
     // FIXME: submit the total stars to the leaderboard config leaderBoardId, then
     // starsAchieve.updateStars(total) and Aches.submit(), once those modules exist.
     notBuiltYet("the leaderboard and achievements");
@@ -193,6 +205,7 @@ void App::onAppEvent(const engine::AppEvent& event) {
             break;
         case engine::AppEventType::suspend:
             eventRecorder.record("appSuspended");
+            stores.saveUnsaved();
             platform.banners->pause();
             platform.fullScreenAds->pause();
             platform.rewardedVideo->pause();

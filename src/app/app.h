@@ -55,6 +55,9 @@ struct AppOptions {
 
 class App {
 public:
+    // Shown once when progress cannot be written (a full disk, a read-only folder).
+    static constexpr const char* saveFailedText = "تعذّر حفظ تقدّمك، سنحاول مرة أخرى";
+
     // Runs the whole start-up; the first scene is on its way when this returns.
     App(engine::Engine& engine, AppOptions options, platform::Services services);
     ~App();
@@ -111,6 +114,7 @@ private:
     void dailyOpenCheck();
     void dailyOpenRule(LocalDateTime now);
     void notBuiltYet(std::string_view step) const;
+    void tellSavingFailed();
 
     engine::Ref<engine::Image> background_;
     engine::TimerId loginTimer_;

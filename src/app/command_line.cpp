@@ -7,13 +7,17 @@
 namespace comm {
 namespace {
 
+constexpr int kMinWindowSide = 16;
+constexpr int kMaxWindowSide = 16384;
+
 std::optional<std::pair<int, int>> windowSize(std::string_view text) {
     const auto x = text.find('x');
     if (x == std::string_view::npos) return std::nullopt;
     int width = 0, height = 0;
     auto parse = [](std::string_view part, int& value) {
         auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);
-        return error == std::errc() && end == part.data() + part.size() && value >= 16 && value <= 16384;
+        return error == std::errc() && end == part.data() + part.size() && value >= kMinWindowSide &&
+               value <= kMaxWindowSide;
     };
     if (!parse(text.substr(0, x), width) || !parse(text.substr(x + 1), height)) return std::nullopt;
     return std::pair{width, height};
@@ -54,6 +58,8 @@ std::variant<CommandLine, CommandLineError> parseCommandLine(const std::vector<s
             error = flag(line.help);
         } else if (option == "--version") {
             error = flag(line.version);
+        } else if (option == "--verbose") {
+            error = flag(line.verbose);
         } else if (option == "--headless") {
             error = flag(line.headless);
         } else if (option == "--data-dir") {
@@ -72,7 +78,9 @@ std::variant<CommandLine, CommandLineError> parseCommandLine(const std::vector<s
             if (!(error = needValue())) {
                 line.window = windowSize(*value);
                 if (!line.window)
-                    return CommandLineError{"--window wants WIDTHxHEIGHT in pixels, like 450x800"};
+                    return CommandLineError{"--window wants WIDTHxHEIGHT in pixels from " +
+                                            std::to_string(kMinWindowSide) + " to " +
+                                            std::to_string(kMaxWindowSide) + " each, like 450x800"};
             }
         } else if (option == "--script") {
             if (!(error = needValue())) line.script = *value;
@@ -94,17 +102,19 @@ std::string usage() {
     std::string text =
         "usage: tilwan [--data-dir DIR] [--device PROFILE] [--window WxH] [--headless]\n"
         "              [--script FILE] [--screenshot FILE] [--config-url URL] [--clock-url URL]\n"
-        "              [--help] [--version]\n"
+        "              [--verbose] [--help] [--version]\n"
         "\n"
         "  --data-dir DIR     keep the saves in DIR (default $XDG_DATA_HOME/tilwan or "
         "~/.local/share/tilwan)\n"
         "  --device PROFILE   emulate a device (default simulator)\n"
-        "  --window WxH       window size in pixels (default: the device's screen fitted to the desktop)\n"
+        "  --window WxH       window size in pixels, 16 to 16384 a side (default: the device's screen\n"
+        "                     fitted to the desktop)\n"
         "  --headless         no window: run on the virtual clock as fast as possible\n"
         "  --script FILE      play the commands in FILE; '-' reads them from standard input\n"
         "  --screenshot FILE  write the screen to FILE (PNG) when the run ends\n"
         "  --config-url URL   where the remote configuration is fetched from\n"
         "  --clock-url URL    the web server whose Date header is the network clock\n"
+        "  --verbose          also print the debug lines (by default only warnings and errors)\n"
         "  --help             this text\n"
         "  --version          the game's version\n"
         "\n"

@@ -20,6 +20,7 @@ struct CommandLine {
     std::optional<std::string> screenshot;  // written when the run ends
     std::optional<std::string> configUrl;
     std::optional<std::string> clockUrl;
+    bool verbose = false;  // debug lines on the console too
     bool help = false;
     bool version = false;
 };

@@ -97,7 +97,7 @@ AppConfiguration::AppConfiguration(comm::DevicePlatform platform, comm::RemoteCo
     put(shareHashTags, "#لعبة #تلوان #كوربا من #فنارو");
     put(socialPostLinks, std::string(" #أيفون #اندرويد  ") + shipped.shortLink);
     put(privacyText, "سياسة الخصوصية");
-    put(moreGamesText, "المزيد من العابنا");
+    put(moreGamesText, "المزيد من ألعابنا");
     put(fennaroAdsText, "- إعلان -");
     put(fennaroAdsText2, "إعلانات");
 

@@ -65,7 +65,7 @@ FirebaseConfig::FirebaseConfig(DataSavers& stores, engine::net::Http* http, std:
 
 void FirebaseConfig::init() {
     if (!online()) {
-        engine::console("remote config: no address, every value is its default");
+        engine::debug("remote config: no address, every value is its default");
         return;
     }
     const nlohmann::json kept = store_.get(valuesKey, nlohmann::json::object());

@@ -12,7 +12,11 @@ std::int64_t NetworkClock::systemUpTime() {
 }
 
 NetworkClock::NetworkClock(engine::net::Http& http, engine::EventBus& bus, std::string url, UpTime upTime)
-    : http_(http), bus_(bus), url_(url.empty() ? defaultUrl : std::move(url)), upTime_(std::move(upTime)) {}
+    : http_(http),
+      bus_(bus),
+      url_(url.empty() ? defaultUrl : std::move(url)),
+      configured_(url_ != defaultUrl),
+      upTime_(std::move(upTime)) {}
 
 void NetworkClock::sync() {
     if (isSynced() || isSyncing()) return;
@@ -27,7 +31,8 @@ void NetworkClock::sync() {
 void NetworkClock::answered(const engine::net::HttpResponse& response) {
     request_.release();
     if (!response.received()) {
-        engine::console("NetworkClock: Sync Network error!");
+        const char* line = "NetworkClock: Sync Network error!";
+        configured_ ? engine::console(line) : engine::debug(line);
         return;
     }
     const auto dateText = response.header("Date");

@@ -35,7 +35,8 @@ public:
 
     // Sends one request unless synced or a request is under way. A failed request or an answer
     // without a readable Date header writes one console line and leaves the clock unsynced, so
-    // the next `sync` tries again.
+    // the next `sync` tries again. Without a configured address an unreachable default server is
+    // just being offline: its line is a debug line, not a warning.
     void sync();
     bool isSynced() const { return synced_.has_value(); }
     bool isSyncing() const { return !request_.empty(); }
@@ -50,6 +51,7 @@ private:
     engine::net::Http& http_;
     engine::EventBus& bus_;
     std::string url_;
+    bool configured_;
     UpTime upTime_;
     engine::net::HttpRequestHandle request_;
     struct Synced {

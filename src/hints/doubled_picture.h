@@ -7,6 +7,7 @@
 #include "engine/display/group.h"
 #include "engine/display/image.h"
 #include "hints/picture_kind.h"
+#include "model/ui_texts.h"
 
 namespace engine {
 class Stage;
@@ -21,7 +22,7 @@ public:
     DoubledPicture(engine::Stage& stage, const Clue& clue, ClueHintsState& hintsState, engine::Group& group,
                    engine::Image& first, float boxW, float boxH);
 
-    const char* hintName() const override { return hintNames::doubleImg; }
+    const char* hintName() const override { return uiTexts::hintSecondPicture; }
     bool canUncover() const override { return !doubleExposed_ && secImage_; }
     bool hintStep() override;
     SolveReveal solveReveal() override;

@@ -4,6 +4,7 @@
 
 #include "engine/display/image.h"
 #include "hints/picture_kind.h"
+#include "model/ui_texts.h"
 
 namespace engine {
 class Stage;
@@ -16,7 +17,7 @@ public:
     // A flag coloured on an earlier visit shows grey for a moment, then regains its colours.
     FlagPicture(engine::Stage& stage, const Clue& clue, ClueHintsState& hintsState, engine::Image& flag);
 
-    const char* hintName() const override { return hintNames::color; }
+    const char* hintName() const override { return uiTexts::hintColor; }
     bool canUncover() const override;
     bool hintStep() override;
     SolveReveal solveReveal() override;

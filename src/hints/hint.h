@@ -31,14 +31,3 @@ private:
     int cost_;
     CompletedFn onCompleted_;
 };
-
-namespace hintNames {
-inline constexpr const char* reveal = "كشف حرف";
-inline constexpr const char* remove = "حذف أحرف";
-inline constexpr const char* shutter = "توسيع العدسة";
-inline constexpr const char* radar = "تشغيل الرادار وكشف المنطقة";
-inline constexpr const char* doubleImg = "كشف الصورة الحقيقية";
-inline constexpr const char* color = "تلوين العلم";
-inline constexpr const char* light = "أضف إضاءة";
-inline constexpr const char* tellMore = "أخبرني المزيد";
-}  // namespace hintNames

@@ -5,6 +5,7 @@
 #include "engine/display/image.h"
 #include "engine/display/text.h"
 #include "model/clue.h"
+#include "model/ui_texts.h"
 #include "ui/comm_utils.h"
 
 namespace {
@@ -16,20 +17,21 @@ constexpr float labelMaxSize = 36;
 
 HintButtonFace rightHintFor(const Clue& clue) {
     if (clue.isImage()) {
-        if (clue.isCam()) return {HintChoice::shutter, "وسّع العدسة", "res/ui/hint-shutter.png"};
+        if (clue.isCam()) return {HintChoice::shutter, uiTexts::shutterLabel, "res/ui/hint-shutter.png"};
         if (clue.isDoubled())
-            return {HintChoice::secondPicture, clue.isEqu() ? "حل المعادلة" : "كشف الصورة",
+            return {HintChoice::secondPicture,
+                    clue.isEqu() ? uiTexts::equationLabel : uiTexts::secondPictureLabel,
                     "res/ui/hint-sec-img.png"};
-        if (clue.isFlag()) return {HintChoice::color, "لوّن العلم", "res/ui/hint-color.png"};
-        if (clue.isMap()) return {HintChoice::radar, "إكشف المنطقة", "res/ui/hint-map.png"};
-        if (clue.isThel()) return {HintChoice::light, "أضف إضاءة", "res/ui/hint-light.png"};
-        return {HintChoice::remove, "إحذف حرف", "res/ui/hint-erase.png"};
+        if (clue.isFlag()) return {HintChoice::color, uiTexts::colorLabel, "res/ui/hint-color.png"};
+        if (clue.isMap()) return {HintChoice::radar, uiTexts::radarLabel, "res/ui/hint-map.png"};
+        if (clue.isThel()) return {HintChoice::light, uiTexts::lightLabel, "res/ui/hint-light.png"};
+        return {HintChoice::remove, uiTexts::removeLabel, "res/ui/hint-erase.png"};
     }
-    if (clue.isSplit()) return {HintChoice::tellMore, "أخبرني المزيد", "res/ui/hint-tell.png"};
-    return {HintChoice::remove, "إحذف حرف", "res/ui/hint-erase.png"};
+    if (clue.isSplit()) return {HintChoice::tellMore, uiTexts::tellMoreLabel, "res/ui/hint-tell.png"};
+    return {HintChoice::remove, uiTexts::removeLabel, "res/ui/hint-erase.png"};
 }
 
-HintButtonFace leftHintFace() { return {HintChoice::reveal, "إكشف حرف", "res/ui/hint-reveal.png"}; }
+HintButtonFace leftHintFace() { return {HintChoice::reveal, uiTexts::revealLabel, "res/ui/hint-reveal.png"}; }
 
 float HintBar::buttonHeight(float questionWidth) { return std::ceil(questionWidth / 2 * 102 / 302); }
 

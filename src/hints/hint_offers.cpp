@@ -3,19 +3,18 @@
 #include "engine/time/timers.h"
 #include "hints/hint_services.h"
 #include "model/coins_manager.h"
+#include "model/ui_texts.h"
 #include "storage/app_settings.h"
 #include "ui/sounds.h"
 
 namespace {
 
-constexpr const char* freeHelpTitle = "مساعدة مجانية";
-
 dialogs::PopupOptions yesNo(std::string title, std::string text, std::function<void(bool yes)> answered) {
     dialogs::PopupOptions options;
     options.title = std::move(title);
     options.text = std::move(text);
-    options.positiveText = "نعم";
-    options.negativeText = "لا";
+    options.positiveText = uiTexts::yes;
+    options.negativeText = uiTexts::no;
     options.onComplete = [answered = std::move(answered)](const std::string& button,
                                                           const engine::TouchEvent&) {
         answered(button == "positive");
@@ -62,45 +61,44 @@ void HintOffers::offerHint(Hint& hint) {
 // The answers may come after the screen has gone, so they hold the modules, not this object.
 void HintOffers::offerShare() {
     HintModules modules = m_;
-    m_.services.showPopup(
-        yesNo(freeHelpTitle, "هل تريد الحصول على 3 مساعدات مقابل نشر اللعبة", [modules](bool yes) {
-            addTo(modules.settings, AppSettings::shareSuggested);
-            if (yes) modules.services.showGetHints("share");
-        }));
+    m_.services.showPopup(yesNo(uiTexts::freeHelpTitle, uiTexts::shareOffer, [modules](bool yes) {
+        addTo(modules.settings, AppSettings::shareSuggested);
+        if (yes) modules.services.showGetHints("share");
+    }));
 }
 
 void HintOffers::offerFollow(const std::string& link) {
     const std::string network = m_.services.getMyNetworkName().value_or(" ");
-    const std::string text = "هل تريد متابعة صفحتنا على " + network + " والحصول على ٣ مساعدات ؟";
     HintModules modules = m_;
-    m_.services.showPopup(yesNo(freeHelpTitle, text, [modules, link](bool yes) {
-        AppSettings& settings = modules.settings;
-        addTo(settings, AppSettings::followSuggested);
-        if (!yes) return;
-        modules.services.openURL(link);
-        if (settings.getInt(AppSettings::followUsCount) == 0) {
-            CoinsManager& coins = modules.coinsManager;
-            modules.timers.performWithDelay(followRewardDelayMs, [&coins] { coins.update(followReward); });
-        }
-        addTo(settings, AppSettings::followUsCount);
-    }));
+    m_.services.showPopup(
+        yesNo(uiTexts::freeHelpTitle, uiTexts::followOffer(network), [modules, link](bool yes) {
+            AppSettings& settings = modules.settings;
+            addTo(settings, AppSettings::followSuggested);
+            if (!yes) return;
+            modules.services.openURL(link);
+            if (settings.getInt(AppSettings::followUsCount) == 0) {
+                CoinsManager& coins = modules.coinsManager;
+                modules.timers.performWithDelay(followRewardDelayMs,
+                                                [&coins] { coins.update(followReward); });
+            }
+            addTo(settings, AppSettings::followUsCount);
+        }));
 }
 
 void HintOffers::offerVideo(const Hint& hint) {
     HintServices& services = m_.services;
-    m_.services.showPopup(
-        yesNo(hint.name(), "هل تريد " + hint.name() + " مقابل مشاهدة فيديو قصير؟", [&services](bool yes) {
-            if (yes) services.showVideo();
-        }));
+    m_.services.showPopup(yesNo(hint.name(), uiTexts::videoOffer(hint.name()), [&services](bool yes) {
+        if (yes) services.showVideo();
+    }));
 }
 
 void HintOffers::onHintCompleted(const Hint& hint) {
     m_.coinsManager.update(-hint.cost());
     if (++hintsCount_ == 4) m_.services.unlockAchievement("manyHints");
     const Sounds& sounds = m_.sounds;
-    if (hint.name() == hintNames::reveal)
+    if (hint.name() == uiTexts::hintReveal)
         sounds.play(sounds.hintExpose);
-    else if (hint.name() == hintNames::shutter)
+    else if (hint.name() == uiTexts::hintShutter)
         sounds.play(sounds.camFocus);
     else
         sounds.play(sounds.hintRemove);

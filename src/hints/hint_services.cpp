@@ -9,11 +9,11 @@ void ConsoleHintServices::showPopup(dialogs::PopupOptions options) {
 }
 
 void ConsoleHintServices::showGetHints(const std::string& method) {
-    engine::console("popup_GetHints: would open with method " + method + " (not built yet)");
+    engine::debug("popup_GetHints: would open with method " + method + " (not built yet)");
 }
 
 std::optional<std::string> ConsoleHintServices::getMyNetworkLink() {
-    engine::console("comm_follow: no follow link on this build");
+    engine::debug("comm_follow: no follow link on this build");
     return std::nullopt;
 }
 
@@ -31,19 +31,17 @@ void ConsoleHintServices::loadVideo() { video_.load(); }
 
 bool ConsoleHintServices::isVideoAvailable() { return video_.isAvailable(); }
 
-void ConsoleHintServices::showVideo() {
-    engine::console("rewarded video: would show a video (not built yet)");
-}
+void ConsoleHintServices::showVideo() { engine::debug("rewarded video: would show a video (not built yet)"); }
 
 void ConsoleHintServices::unlockAchievement(const std::string& name) {
-    engine::console("Aches: would unlock " + name + " (not built yet)");
+    engine::debug("Aches: would unlock " + name + " (not built yet)");
 }
 
 void ConsoleHintServices::reportOnce(const std::string& name) {
-    engine::console("analytics: would report once " + name);
+    engine::debug("analytics: would report once " + name);
 }
 
 void ConsoleHintServices::report(const std::string& category, const std::string& action,
                                  const std::string& label) {
-    engine::console("analytics: would report " + category + " / " + action + " / " + label);
+    engine::debug("analytics: would report " + category + " / " + action + " / " + label);
 }

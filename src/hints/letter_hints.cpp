@@ -7,10 +7,11 @@
 #include "model/clue.h"
 #include "model/crossword.h"
 #include "model/string_utils.h"
+#include "model/ui_texts.h"
 
 RevealHint::RevealHint(const Clue& clue, Keyboard& keyboard, Crossword& crossword,
                        const AppConfiguration& configuration, std::mt19937& random, CompletedFn onCompleted)
-    : Hint(hintNames::reveal, static_cast<int>(configuration.getInt(AppConfiguration::hintRevealCostKey)),
+    : Hint(uiTexts::hintReveal, static_cast<int>(configuration.getInt(AppConfiguration::hintRevealCostKey)),
            std::move(onCompleted)),
       clue_(clue),
       keyboard_(keyboard),
@@ -31,7 +32,7 @@ void RevealHint::apply() {
 
 RemoveHint::RemoveHint(Clue& clue, Keyboard& keyboard, const AppConfiguration& configuration,
                        std::mt19937& random, CompletedFn onCompleted)
-    : Hint(hintNames::remove, static_cast<int>(configuration.getInt(AppConfiguration::hintRemoveCostKey)),
+    : Hint(uiTexts::hintRemove, static_cast<int>(configuration.getInt(AppConfiguration::hintRemoveCostKey)),
            std::move(onCompleted)),
       clue_(clue),
       keyboard_(keyboard),

@@ -5,6 +5,7 @@
 #include "engine/anim/easing.h"
 #include "engine/display/image.h"
 #include "hints/picture_kind.h"
+#include "model/ui_texts.h"
 
 namespace engine {
 class Stage;
@@ -22,7 +23,7 @@ public:
     MapPicture(engine::Stage& stage, const Clue& clue, ClueHintsState& hintsState, engine::Image& map,
                float fittedScale);
 
-    const char* hintName() const override { return hintNames::radar; }
+    const char* hintName() const override { return uiTexts::hintRadar; }
     bool canUncover() const override { return scale_ >= orgScale_ + 0.1; }
     bool hintStep() override;
     SolveReveal solveReveal() override;

@@ -4,6 +4,7 @@
 
 #include "engine/display/image.h"
 #include "hints/picture_kind.h"
+#include "model/ui_texts.h"
 
 namespace engine {
 class Stage;
@@ -21,7 +22,7 @@ public:
 
     ShadowPicture(engine::Stage& stage, const Clue& clue, ClueHintsState& hintsState, engine::Image& picture);
 
-    const char* hintName() const override { return hintNames::light; }
+    const char* hintName() const override { return uiTexts::hintLight; }
     bool canUncover() const override { return true; }
     bool hintStep() override;
     // Lightens in steps without saving: a solved clue is not drawn from its hint state again.

@@ -11,6 +11,7 @@
 #include "engine/display/image.h"
 #include "engine/display/rect.h"
 #include "hints/picture_kind.h"
+#include "model/ui_texts.h"
 
 namespace engine {
 class Stage;
@@ -56,7 +57,7 @@ public:
     CameraShutter(Camera& camera, const Clue& clue, ClueHintsState& hintsState,
                   const AppConfiguration& configuration, bool alreadySolved);
 
-    const char* hintName() const override { return hintNames::shutter; }
+    const char* hintName() const override { return uiTexts::hintShutter; }
     bool canUncover() const override { return !camera_.isFullyOpened(); }
     bool hintStep() override;
     // Opens the rest, takes the photo and forgets the saved opening.

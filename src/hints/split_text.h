@@ -8,6 +8,7 @@
 
 #include "engine/display/text.h"
 #include "hints/picture_kind.h"
+#include "model/ui_texts.h"
 
 namespace engine {
 class Stage;
@@ -26,7 +27,7 @@ public:
     // Shows the first part and the parts told on earlier visits.
     SplitText(engine::Stage& stage, const Clue& clue, ClueHintsState& hintsState, engine::Text& clueText);
 
-    const char* hintName() const override { return hintNames::tellMore; }
+    const char* hintName() const override { return uiTexts::hintTellMore; }
     bool canUncover() const override;
     bool hintStep() override;
     SolveReveal solveReveal() override;

@@ -8,7 +8,7 @@ int CoinsManager::coins() const { return static_cast<int>(settings_.getInt(AppSe
 
 void CoinsManager::update(int change) {
     const int newTotal = coins() + change;
-    engine::console("Change by:" + std::to_string(change) + " ==> newAmount:" + std::to_string(newTotal));
+    engine::debug("Change by:" + std::to_string(change) + " ==> newAmount:" + std::to_string(newTotal));
     settings_.set(AppSettings::coinsKey, newTotal);
     bus_.dispatch(OnCoinsChanged{"OnCoinsChanged", change, newTotal});
 }

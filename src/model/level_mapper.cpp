@@ -68,6 +68,12 @@ int LevelMapper::getLevel(int level) {
     return board;
 }
 
+std::optional<int> LevelMapper::drawnBoard(int level) const {
+    if (configuration_.getBool(AppConfiguration::debugKey)) return level;
+    if (const auto found = map_.find(level); found != map_.end()) return found->second;
+    return std::nullopt;
+}
+
 void LevelMapper::save() {
     nlohmann::json map = nlohmann::json::object();
     for (const auto& [level, board] : map_) map[std::to_string(level)] = board;

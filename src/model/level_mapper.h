@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <random>
 
 #include "config/app_configuration.h"
@@ -33,6 +34,8 @@ public:
 
     // The board index for `level`; draws and saves an entry the first time.
     int getLevel(int level);
+    // The board `level` was given, without drawing one: none for a level never played.
+    std::optional<int> drawnBoard(int level) const;
 
 private:
     void save();

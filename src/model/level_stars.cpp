@@ -20,9 +20,17 @@ int LevelStars::get(int level) const {
     return 0;
 }
 
-int LevelStars::update(int level, const Crossword& board) {
+namespace {
+
+int earnedStars(const Crossword& board) {
     const int unsolved = board.getNumOfClues() - board.getNumOfSolvedClues();
-    const int candidate = std::min(maxStars - unsolved, maxStars);
+    return std::min(LevelStars::maxStars - unsolved, LevelStars::maxStars);
+}
+
+}  // namespace
+
+int LevelStars::update(int level, const Crossword& board) {
+    const int candidate = earnedStars(board);
     const int stored = get(level);
     if (candidate <= stored) return stored;
     store_.set(level, candidate);
@@ -45,6 +53,27 @@ int LevelStars::fillLevels(int stars) {
     }
     if (filled > 0) store_.save();
     return filled;
+}
+
+int LevelStars::rebuildIfLost(const LevelMapper& mapper, CrosswordDb& crosswordDB) {
+    if (!store_.damagedAtOpen()) return 0;
+    int levels = 0, stars = 0;
+    for (int level = 1; level <= numOfLevels_; ++level) {
+        const auto index = mapper.drawnBoard(level);
+        if (!index) continue;
+        const auto board = crosswordDB.loadPuzzle(*index);
+        if (!board) continue;
+        board->updateNumOfSolvedClues();
+        const int earned = earnedStars(*board);
+        if (earned <= get(level)) continue;
+        store_.set(level, earned, true);
+        ++levels;
+        stars += earned;
+    }
+    if (levels > 0) store_.save();
+    engine::console(store_.fileName() + ": rebuilt " + std::to_string(stars) + " stars of " +
+                    std::to_string(levels) + " levels from the saved boards of " + CrosswordDb::puzzlesStatsStore);
+    return levels;
 }
 
 int LevelStars::getNumofStars(const PackInfo& pack) const {

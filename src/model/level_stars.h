@@ -8,6 +8,8 @@
 #include <string>
 
 #include "model/crossword.h"
+#include "model/crossword_db.h"
+#include "model/level_mapper.h"
 #include "model/pack_info.h"
 #include "storage/comm_datasavers.h"
 
@@ -34,6 +36,11 @@ public:
     int fillLevels(int stars);
     // Stars of the pack's levels.
     int getNumofStars(const PackInfo& pack) const;
+
+    // When the store's file was damaged at open, gives every level played so far the stars its
+    // saved board earns (with one console line) and answers how many levels got stars back.
+    // Nothing happens otherwise: stars never fall, so an intact store is kept as it is.
+    int rebuildIfLost(const LevelMapper& mapper, CrosswordDb& crosswordDB);
 
     int numOfLevels() const { return numOfLevels_; }
 

@@ -4,6 +4,6 @@
 
 namespace platform {
 
-void ConsoleAnalytics::start() { engine::console("analytics: would start the analytics client"); }
+void ConsoleAnalytics::start() { engine::debug("analytics: would start the analytics client"); }
 
 }  // namespace platform

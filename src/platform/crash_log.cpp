@@ -6,8 +6,8 @@
 
 namespace platform {
 
-void ConsoleCrashLog::configure() { engine::console("crash log: would configure crash reporting"); }
+void ConsoleCrashLog::configure() { engine::debug("crash log: would configure crash reporting"); }
 
-void ConsoleCrashLog::log(std::string_view line) { engine::console("crash log: " + std::string(line)); }
+void ConsoleCrashLog::log(std::string_view line) { engine::debug("crash log: " + std::string(line)); }
 
 }  // namespace platform

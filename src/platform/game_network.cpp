@@ -7,13 +7,12 @@
 namespace platform {
 
 void ConsoleGameNetwork::setRefreshOnResume(bool refresh) {
-    engine::console(std::string("game network: would ") + (refresh ? "" : "not ") +
-                    "sign in again on resume");
+    engine::debug(std::string("game network: would ") + (refresh ? "" : "not ") + "sign in again on resume");
 }
 
 void ConsoleGameNetwork::login(bool startedByUser) {
-    engine::console(std::string("game network: would sign in") +
-                    (startedByUser ? " for the player" : " automatically"));
+    engine::debug(std::string("game network: would sign in") +
+                  (startedByUser ? " for the player" : " automatically"));
 }
 
 }  // namespace platform

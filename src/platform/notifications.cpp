@@ -4,20 +4,20 @@
 
 namespace platform {
 
-using engine::console;
+using engine::debug;
 
-void ConsoleNotifications::load() { console("notifications: would load the notifications module"); }
+void ConsoleNotifications::load() { debug("notifications: would load the notifications module"); }
 
 void ConsoleNotifications::handleMessage(const nlohmann::json& custom) {
     // The message comes from outside: text that is not valid UTF-8 is shown replaced, never thrown.
-    console("notifications: would handle the launch message " +
-            custom.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    debug("notifications: would handle the launch message " +
+          custom.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
 }
 
-void ConsoleNotifications::setUpPush() { console("notifications: would set up the push service"); }
+void ConsoleNotifications::setUpPush() { debug("notifications: would set up the push service"); }
 
 void ConsoleNotifications::setUp(const std::string& reason) {
-    console("notifications: would set up the notifications for \"" + reason + "\"");
+    debug("notifications: would set up the notifications for \"" + reason + "\"");
 }
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include "engine/display/image.h"
 #include "engine/display/rect.h"
 #include "engine/display/text.h"
+#include "model/ui_texts.h"
 #include "ui/colors.h"
 #include "ui/sounds.h"
 
@@ -41,7 +42,7 @@ void addHeaderBar(engine::Group& header, const HeaderBarStyle& style, const Soun
     arrow.x = 40;
     arrow.y = middle;
     auto& backText = header.add<engine::Text>(
-        "رجوع", engine::TextStyle{style.font, style.backTextSize, 0, engine::TextAlign::center});
+        uiTexts::back, engine::TextStyle{style.font, style.backTextSize, 0, engine::TextAlign::center});
     backText.x = 110;
     backText.y = middle;
 }

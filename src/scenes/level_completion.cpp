@@ -15,6 +15,7 @@
 #include "model/level_progress.h"
 #include "model/level_stars.h"
 #include "model/string_utils.h"
+#include "model/ui_texts.h"
 #include "scenes/play_context.h"
 #include "scenes/play_services.h"
 #include "storage/app_settings.h"
@@ -22,13 +23,6 @@
 #include "ui/sounds.h"
 
 namespace play {
-
-std::string giftLine(int coins) {
-    if (coins == 0) return "";
-    if (coins == 1) return "(حصلت على مساعدة)";
-    if (coins == 2) return "(حصلت على مساعدتين)";
-    return "(حصلت على " + std::to_string(coins) + " مساعدت)";
-}
 
 std::string answerPreview(const std::string& answer, int step) {
     const int total = stringUtils::charCount(answer);
@@ -45,9 +39,9 @@ void makeLocalNotification(PlayServices& services, const Clue& clue) {
     services.cancelNotification();
     std::string prefix;
     if (clue.isImage()) {
-        prefix = "في الصورة: \"" + clue.title() + "\" الحل هو: ";
+        prefix = uiTexts::pictureReminder(clue.title());
     } else {
-        prefix = "\"" + stringUtils::firstChars(clue.getQueston(), 30) + "..\" الحل هو: ";
+        prefix = uiTexts::questionReminder(stringUtils::firstChars(clue.getQueston(), 30));
     }
     constexpr int day = 86400;
     const int after[] = {3 * day - 600, 7 * day - 600, 14 * day - 600};
@@ -130,8 +124,8 @@ void LevelCompletion::showNewLevelOpened() {
     // On one line the text is wider than the box, and white on the light background it would
     // lose its ends; it wraps inside instead.
     auto& text = group.add<engine::Text>(
-        "تم فتح مرحلة جديدة !", engine::TextStyle{context_.nav.settings.getText(AppSettings::fontKey), 42,
-                                                  boxW - 2 * margin, engine::TextAlign::center});
+        uiTexts::newLevelOpened, engine::TextStyle{context_.nav.settings.getText(AppSettings::fontKey), 42,
+                                                   boxW - 2 * margin, engine::TextAlign::center});
     text.name = "new_level_text";
     context_.nav.sounds.play(context_.nav.sounds.unlockLevel);
     engine::Ref<engine::Group> ref(group);
@@ -251,22 +245,22 @@ void LevelCompletion::showLevelCompleted(std::optional<int> openedPack) {
         300, [&sounds] { sounds.play(sounds.levelFinished); }, 1, engine::Ref<>(card));
 
     auto& bravo =
-        card.add<engine::Text>("أحسنت !", engine::TextStyle{font, 90, 0, engine::TextAlign::center});
+        card.add<engine::Text>(uiTexts::bravo, engine::TextStyle{font, 90, 0, engine::TextAlign::center});
     bravo.name = "completion_title";
     bravo.y = cardH / 6;
 
     transitions.from(card, {.xScale = 0.1f, .yScale = 0.1f, .time = 700, .easing = engine::easing::inQuad});
     transitions.from(card, {.y = card.y + 150, .time = 700, .easing = engine::easing::outQuad});
 
-    auto& gift = card.add<engine::Text>(giftLine(LevelProgress::threeStarsCoins),
+    auto& gift = card.add<engine::Text>(uiTexts::giftLine(LevelProgress::threeStarsCoins),
                                         engine::TextStyle{font, 42, 0, engine::TextAlign::center});
     gift.name = "completion_gift";
     gift.y = cardH - 0.6f * 92 * s;
 
     if (showRank) {
         auto& label = card.add<engine::Text>(
-            "مرتبتك بين اللاعبين:", engine::TextStyle{settings.getText(AppSettings::lightNumbersFont), 54, 0,
-                                                      engine::TextAlign::center});
+            uiTexts::rankLabel, engine::TextStyle{settings.getText(AppSettings::lightNumbersFont), 54, 0,
+                                                  engine::TextAlign::center});
         label.name = "completion_rank_label";
         const int rankNum = static_cast<int>(settings.getInt(AppSettings::rankNum));
         auto& number = card.add<engine::Text>(
@@ -314,7 +308,7 @@ void LevelCompletion::showLevelCompleted(std::optional<int> openedPack) {
     next.y = cardH - buttonH / 2;
     transitions.from(next, {.alpha = 0, .xScale = 0.01f, .time = 300, .delay = 1400});
     auto& nextText =
-        card.add<engine::Text>("التـــــالي", engine::TextStyle{font, 50, 0, engine::TextAlign::center});
+        card.add<engine::Text>(uiTexts::next, engine::TextStyle{font, 50, 0, engine::TextAlign::center});
     nextText.name = "completion_next_text";
     nextText.y = next.y - 4;
     // Squeezed to a sliver the label would draw a thin bar across the gift line until it grows.

@@ -20,8 +20,6 @@ namespace play {
 struct PlayContext;
 class PlayServices;
 
-// The card's line about the coins won.
-std::string giftLine(int coins);
 // The first 3 (step 1), 5 (step 2) or all characters of the answer, "__" when cut short.
 std::string answerPreview(const std::string& answer, int step);
 // Whether the card shows the player's rank: only a fresh rank, close to the current total.

@@ -1,5 +1,6 @@
 #include "scenes/play_header.h"
 
+#include "model/ui_texts.h"
 #include "scenes/header_bar.h"
 #include "storage/app_settings.h"
 
@@ -13,7 +14,7 @@ PlayHeader::PlayHeader(float contentWidth, float safeAreaTop, const AppSettings&
 
     addHeaderBar(*this, {contentWidth, safeAreaTop, font, backTextSize}, sounds, std::move(onBack));
 
-    title_ = &add<engine::Text>("لغز رقم " + std::to_string(levelNum),
+    title_ = &add<engine::Text>(uiTexts::levelTitle(levelNum),
                                 engine::TextStyle{font, 45, 0, engine::TextAlign::center});
     title_->name = "header_title";
     title_->x = contentWidth / 2;

@@ -6,7 +6,7 @@
 namespace play {
 namespace {
 
-void say(const std::string& line) { engine::console("not built yet: " + line); }
+void say(const std::string& line) { engine::debug("not built yet: " + line); }
 
 }  // namespace
 

@@ -18,8 +18,8 @@ SceneHeader::SceneHeader(float contentWidth, float safeAreaTop, const AppSetting
                          const Sounds& sounds, Options options)
     : barHeight_(headerBarHeight(safeAreaTop)),
       title_(addText(*this, options.title, settings.getText(AppSettings::fontKey), options.titleSize)),
-      stars_(addText(*this, std::to_string(options.totalStars), settings.getText(AppSettings::lightNumbersFont),
-                     54)) {
+      stars_(addText(*this, std::to_string(options.totalStars),
+                     settings.getText(AppSettings::lightNumbersFont), 54)) {
     name = "scene_header";
     const float width = contentWidth, middle = headerBarMiddle(safeAreaTop);
 

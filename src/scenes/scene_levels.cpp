@@ -14,6 +14,7 @@
 #include "model/crossword_db.h"
 #include "model/level_progress.h"
 #include "model/level_stars.h"
+#include "model/ui_texts.h"
 #include "platform/crash_log.h"
 #include "scenes/navigation_services.h"
 #include "scenes/scene_header.h"
@@ -154,7 +155,7 @@ void SceneLevels::addTile(int level, const LevelGrid& grid, int index) {
 
     tile.onRelease = [this, level, open](const engine::TouchEvent&) {
         if (!open) {
-            showOkDialog(scenes(), "المرحلة مُغلقة", "عليك حل المراحل السابقة !", "حســـــــــــناً");
+            showOkDialog(scenes(), uiTexts::levelLockedTitle, uiTexts::levelLockedBody, uiTexts::ok);
             return;
         }
         context_.sounds.play(context_.sounds.tap);
@@ -193,9 +194,7 @@ void SceneLevels::didShow() {
 
     if (!settings.getBool(AppSettings::popHintsForStars) && settings.getInt(AppSettings::Ach_3Stars) > 0) {
         settings.set(AppSettings::popHintsForStars, true);
-        showOkDialog(scenes(), "مبروك !",
-                     "حصلت على مساعدات! \n كل مرة تحل اللغز كاملاً تحصل على مساعدة واحدة أو أكثر!",
-                     "رائــــــــــع  !");
+        showOkDialog(scenes(), uiTexts::hintsForStarsTitle, uiTexts::hintsForStarsBody, uiTexts::great);
     }
 
     signInInvitation(maxSolved);
@@ -213,8 +212,7 @@ void SceneLevels::signInInvitation(int maxSolved) {
     // Once signed in there is nothing to invite to; the test runs again on the next visit.
     if (services.isConnected()) return;
     if (context_.device.isAndroid)
-        context_.toast.show("إضغط مواقف لتفتح ميزات جديدة في اللعبة",
-                            dialogs::ToastOptions{.duration = 1200});
+        context_.toast.show(uiTexts::signInToast, dialogs::ToastOptions{.duration = 1200});
     settings.set(AppSettings::popedShouldLogin, true);
     stage().timers().performWithDelay(500, [&services] { services.login(true); });
 }

@@ -10,6 +10,7 @@
 #include "engine/display/image.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/stage.h"
+#include "model/ui_texts.h"
 #include "platform/crash_log.h"
 #include "scenes/navigation_services.h"
 #include "storage/app_settings.h"
@@ -24,7 +25,7 @@ constexpr float buttonShare = 142.0f / 120;  // a button's picture carries a sha
 constexpr float playShare = 262.0f / 242;
 
 dialogs::PopupOptions okDialog(std::string title, std::string text) {
-    return dialogs::okDialog(std::move(title), std::move(text), "حسنـــاً");
+    return dialogs::okDialog(std::move(title), std::move(text), uiTexts::ok);
 }
 
 std::string pressedImage(const std::string& image) { return image.substr(0, image.size() - 4) + "_down.png"; }
@@ -51,7 +52,7 @@ float MosaicGrid::bottomRowY(float row) const {
 }
 
 void showConnectionDialog(engine::SceneManager& scenes) {
-    dialogs::popup::show(scenes, okDialog("تعذّر الإتصال", "تحقق من اتصالك بالانترنت ثم حاول مرة أخرى!"));
+    dialogs::popup::show(scenes, okDialog(uiTexts::connectionTitle, uiTexts::connectionBody));
 }
 
 dialogs::ImageButton& SceneMainMenu::addButton(const char* name, const char* image, float x, float y,
@@ -188,8 +189,9 @@ void SceneMainMenu::gameNetworkButton(bool& inProgress, const char* label, bool 
 
 void SceneMainMenu::share() {
     const AppConfiguration& configuration = context_.configuration;
-    context_.services.shareSheet("انضم الى " + configuration.getText(AppConfiguration::shareHashTags) +
-                                 configuration.getText(AppConfiguration::socialPostLinks));
+    context_.services.shareSheet(
+        uiTexts::shareInvitation(configuration.getText(AppConfiguration::shareHashTags) +
+                                 configuration.getText(AppConfiguration::socialPostLinks)));
     NavigationServices& services = context_.services;
     stage().timers().performWithDelay(5000, [&services] { services.unlockAchievement("share"); });
 }
@@ -232,8 +234,7 @@ void SceneMainMenu::didShow() {
         context_.services.setRefuseListener([&scenes](int refusals) {
             if (refusals == 1)
                 dialogs::popup::show(scenes,
-                                     okDialog("تسجيل الدخول غير الزامي!",
-                                              "ولكن يمنحك ميزات اضافية, سيتم عرض الدخول مرة أخرى لاحقاً"));
+                                     okDialog(uiTexts::signInOptionalTitle, uiTexts::signInOptionalBody));
         });
     }
     if (context_.configuration.getBool(AppConfiguration::promoteIslamic)) addPromotion();

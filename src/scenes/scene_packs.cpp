@@ -11,6 +11,7 @@
 #include "model/crossword_db.h"
 #include "model/level_progress.h"
 #include "model/level_stars.h"
+#include "model/ui_texts.h"
 #include "platform/crash_log.h"
 #include "scenes/navigation_services.h"
 #include "scenes/pack_tile.h"
@@ -34,10 +35,8 @@ int starsCardTier(int totalStars) {
 }
 
 void showLockedPackDialog(engine::SceneManager& scenes, int openLimit) {
-    dialogs::popup::show(scenes, dialogs::okDialog("المجموعة مغلقة",
-                                                   "عليك اجتياز جميع المراحل السابقة وتجميع " +
-                                                       std::to_string(openLimit) + " نجمة !",
-                                                   "حســـــــــناً"));
+    dialogs::popup::show(
+        scenes, dialogs::okDialog(uiTexts::packLockedTitle, uiTexts::packLockedBody(openLimit), uiTexts::ok));
 }
 
 void ScenePacks::create(const engine::SceneParams&) {
@@ -50,7 +49,7 @@ void ScenePacks::create(const engine::SceneParams&) {
     auto& header = view().add<SceneHeader>(
         width, context_.device.safeAreaTop, context_.settings, context_.sounds,
         SceneHeader::Options{
-            "المجموعات", 44, totalStars_, [this] {
+            uiTexts::packsTitle, 44, totalStars_, [this] {
                 scenes().gotoScene("scene_main_menu", {engine::SceneEffect::slideRight, 300});
             }});
     header_ = engine::Ref<SceneHeader>(header);

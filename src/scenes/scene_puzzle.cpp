@@ -122,7 +122,7 @@ void ScenePuzzle::showHeader() {
     area.addTapListener([this](const engine::TapEvent&) {
         context_.services.reportOnce("coinsButtonClicked");
         if (!scenes().hasScene("popup_GetHints")) {
-            engine::console("scene_puzzle: the get-hints dialog is not built yet");
+            engine::debug("scene_puzzle: the get-hints dialog is not built yet");
             return true;
         }
         engine::SceneParams params;

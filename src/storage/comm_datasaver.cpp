@@ -55,6 +55,7 @@ DataSaver::DataSaver(std::filesystem::path folder, std::string fileName, bool en
         case State::missing:
             return;
         case State::empty:
+            damagedAtOpen_ = true;
             engine::console(fileName_ + ": the file is empty, starting empty");
             return;
         case State::ok:
@@ -74,6 +75,7 @@ DataSaver::DataSaver(std::filesystem::path folder, std::string fileName, bool en
             problem = "cannot be read (" + read.error + ")";
             break;
     }
+    damagedAtOpen_ = true;
     // Kept aside rather than overwritten by the next save, so the content can still be recovered;
     // a file set aside earlier is kept too (NAME.bad, then NAME.bad.2, NAME.bad.3...).
     std::string asideName = fileName_ + ".bad";
@@ -103,7 +105,11 @@ void DataSaver::set(const Key& key, nlohmann::json value, bool deferSave) {
     if (!deferSave) save();
 }
 
-bool DataSaver::save() { return ioUtils::writeFileAtomically(path(), encodeJson(data_), *ops_, fileName_); }
+bool DataSaver::save() {
+    unsaved_ = !ioUtils::writeFileAtomically(path(), encodeJson(data_), *ops_, fileName_);
+    if (listener_) listener_(*this, !unsaved_);
+    return !unsaved_;
+}
 
 std::vector<Key> DataSaver::keys() const {
     std::vector<Key> keys;

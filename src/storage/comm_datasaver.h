@@ -14,6 +14,7 @@
 #include <concepts>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -64,6 +65,9 @@ public:
     const std::string& fileName() const { return fileName_; }
     bool encrypted() const { return encrypted_; }
     std::filesystem::path path() const { return folder_ / fileName_; }
+    // Whether the file was there at open but could not be used (set aside, or empty): what the
+    // store held is lost, and owners that can derive it from other stores rebuild it.
+    bool damagedAtOpen() const { return damagedAtOpen_; }
 
     // The value under `key`, or `defaultValue` when the key is absent. A stored false or 0 is
     // answered as such.
@@ -76,8 +80,12 @@ public:
 
     // Writes the whole map now, replacing the file atomically. On failure the old file stays as
     // it was, one console line says what failed, the in-memory values stay in force for the
-    // run, and the answer is false.
+    // run, the store counts as unsaved until a later save succeeds, and the answer is false.
     bool save();
+    // Whether the last save failed: memory holds changes the file does not.
+    bool unsaved() const { return unsaved_; }
+    // Called after every save with its outcome (the owner of the stores listens).
+    void setSaveListener(std::function<void(DataSaver&, bool saved)> listener) { listener_ = std::move(listener); }
 
     // The whole map, a JSON object keyed by key text.
     const nlohmann::json& data() const { return data_; }
@@ -87,6 +95,9 @@ private:
     std::filesystem::path folder_;
     std::string fileName_;
     bool encrypted_;
+    bool damagedAtOpen_ = false;
+    bool unsaved_ = false;
+    std::function<void(DataSaver&, bool)> listener_;
     std::unique_ptr<FileOps> ops_;
     nlohmann::json data_ = nlohmann::json::object();
 };

@@ -4,7 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <signal.h>
+
+#include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 #include <random>
 
@@ -190,13 +194,29 @@ bool writeFileAtomically(const std::filesystem::path& path, std::string_view con
     return true;
 }
 
+namespace {
+
+// Whether the process that made the temporary file `<prefix><pid>-<random>` is gone, so the
+// file is left over from a write it never finished. A live writer's file is kept.
+bool writerIsGone(std::string_view suffix) {
+    const auto dash = suffix.find('-');
+    pid_t pid = 0;
+    const auto [end, error] = std::from_chars(suffix.data(), suffix.data() + std::min(dash, suffix.size()), pid);
+    if (error != std::errc() || pid <= 0) return true;  // not one of ours: no writer to wait for
+    if (pid == ::getpid()) return true;  // this process writes nothing while it opens a store
+    return ::kill(pid, 0) != 0 && errno == ESRCH;
+}
+
+}  // namespace
+
 void removeStaleTemporaries(const std::filesystem::path& path, comm::FileOps& ops) {
     const std::filesystem::path folder = folderOf(path);
     const std::string prefix = temporaryPrefix(path);
     std::vector<std::string> names;
     if (!ops.listFolder(folder.c_str(), names)) return;
     for (const auto& name : names) {
-        if (name.size() > prefix.size() && name.compare(0, prefix.size(), prefix) == 0) {
+        if (name.size() > prefix.size() && name.compare(0, prefix.size(), prefix) == 0 &&
+            writerIsGone(std::string_view(name).substr(prefix.size()))) {
             if (ops.unlink((folder / name).c_str()) != 0)
                 engine::console(path.filename().string() + ": could not remove the stale temporary file " +
                                 name + " (" + reason(errno) + ")");

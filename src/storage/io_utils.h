@@ -44,7 +44,8 @@ JsonFile readJsonFile(const std::filesystem::path& path, comm::FileOps& ops);
 bool writeFileAtomically(const std::filesystem::path& path, std::string_view contents, comm::FileOps& ops,
                          std::string_view what);
 
-// Removes the temporary files that an interrupted write of `path` left behind.
+// Removes the temporary files that an interrupted write of `path` left behind: those whose
+// writing process (named in the file name) is gone. A live process's write is left alone.
 void removeStaleTemporaries(const std::filesystem::path& path, comm::FileOps& ops);
 
 // The prefix of the temporary files that writes of `path` create, in the same folder.

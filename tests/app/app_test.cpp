@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 
+#include "engine/automation/tree_dump.h"
 #include "engine/base/console.h"
 #include "engine/display/group.h"
 #include "engine/display/image.h"
@@ -226,6 +228,42 @@ TEST_F(AppTest, AFirstLaunchSetsUpOpenNotificationsAndTheAutomaticLogin) {
     settle(3000);  // the simulator waits 2500 ms, like Android
     EXPECT_TRUE(called("network.login auto"));
     EXPECT_FALSE(app->autoLoginScheduled());
+}
+
+// The documents folder stops taking writes in the middle of play: the player is told once, on
+// screen, and nothing is lost once the folder takes writes again.
+TEST_F(AppTest, AFailedSaveIsToldOnScreenOnceAndWrittenWhenTheFolderIsBack) {
+    start();
+    const auto documents = engine().folders().documents;
+    const auto away = documents.string() + ".away";
+    auto toasts = [this] {
+        return engine::dumpStage(engine().stage()).dump().find(App::saveFailedText) != std::string::npos;
+    };
+    ASSERT_FALSE(toasts());
+    const int coins = app->coinsManager.coins();
+
+    // A file where the folder was: every save fails, also for root, which writes into read-only folders.
+    std::filesystem::rename(documents, away);
+    std::ofstream(documents) << "";
+    engine::ConsoleCapture console;
+    app->coinsManager.update(1);
+    settle(100);
+    EXPECT_TRUE(toasts());
+    EXPECT_TRUE(console.contains("storage: progress cannot be saved; the player is told"));
+    settle(4000);
+    ASSERT_FALSE(toasts()) << "the message goes after a while";
+    app->coinsManager.update(1);
+    settle(100);
+    EXPECT_FALSE(toasts()) << "told once, not at every change";
+    EXPECT_EQ(app->coinsManager.coins(), coins + 2) << "play goes on with the values in memory";
+
+    std::filesystem::remove(documents);
+    std::filesystem::rename(away, documents);
+    engine().stage().appEvent({engine::AppEventType::suspend});
+    EXPECT_TRUE(app->stores.allSaved()) << "written at suspend";
+    app.reset();
+    start();
+    EXPECT_EQ(app->coinsManager.coins(), coins + 2) << "nothing was lost";
 }
 
 TEST_F(AppTest, ContentSizeAndSafeAreaComeFromTheDevice) {

@@ -23,15 +23,15 @@ TEST(HintBar, TheRightButtonFollowsTheClueKind) {
     };
     const std::vector<Case> cases = {
         {"cam/tower.png", "cam/b.png", false, HintChoice::shutter, "وسّع العدسة"},
-        {"flg/japan.png", "flg/b.png", false, HintChoice::secondPicture, "كشف الصورة"},
+        {"flg/japan.png", "flg/b.png", false, HintChoice::secondPicture, "اكشف الصورة"},
         {"equ/sum.png", "equ/sum2.png", false, HintChoice::secondPicture, "حل المعادلة"},
-        {"equ/sum.png", std::nullopt, false, HintChoice::remove, "إحذف حرف"},
+        {"equ/sum.png", std::nullopt, false, HintChoice::remove, "احذف حرفًا"},
         {"flg/japan.png", std::nullopt, false, HintChoice::color, "لوّن العلم"},
-        {"map/egypt.png", std::nullopt, false, HintChoice::radar, "إكشف المنطقة"},
+        {"map/egypt.png", std::nullopt, false, HintChoice::radar, "اكشف المنطقة"},
         {"thel/horse.jpg", std::nullopt, false, HintChoice::light, "أضف إضاءة"},
-        {"clz/eye.png", std::nullopt, false, HintChoice::remove, "إحذف حرف"},
+        {"clz/eye.png", std::nullopt, false, HintChoice::remove, "احذف حرفًا"},
         {"أ$ب", std::nullopt, true, HintChoice::tellMore, "أخبرني المزيد"},
-        {"سؤال", std::nullopt, false, HintChoice::remove, "إحذف حرف"},
+        {"سؤال", std::nullopt, false, HintChoice::remove, "احذف حرفًا"},
     };
     for (const Case& c : cases) {
         ClueRecord record;

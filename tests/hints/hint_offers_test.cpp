@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "hints_world.h"
+#include "model/ui_texts.h"
 
 namespace {
 
@@ -24,11 +25,11 @@ TEST(HintOffers, PaidHintsChargeSoundByNameAndUnlockManyHintsOncePerVisit) {
     World world;
     HintOffers offers(world.modules(), 3, "باب");
     const std::vector<std::pair<const char*, std::string>> sounds = {
-        {hintNames::reveal, "res/sounds/hintExpose2.mp3"},
-        {hintNames::shutter, "res/sounds/camFocus.mp3"},
-        {hintNames::radar, "res/sounds/hintRemove2.mp3"},
-        {hintNames::remove, "res/sounds/hintRemove2.mp3"},
-        {hintNames::tellMore, "res/sounds/hintRemove2.mp3"},
+        {uiTexts::hintReveal, "res/sounds/hintExpose2.mp3"},
+        {uiTexts::hintShutter, "res/sounds/camFocus.mp3"},
+        {uiTexts::hintRadar, "res/sounds/hintRemove2.mp3"},
+        {uiTexts::hintRemove, "res/sounds/hintRemove2.mp3"},
+        {uiTexts::hintTellMore, "res/sounds/hintRemove2.mp3"},
     };
     for (const auto& [name, sound] : sounds) {
         AlwaysHint hint(name, 1, offers.completedFn());
@@ -42,7 +43,7 @@ TEST(HintOffers, PaidHintsChargeSoundByNameAndUnlockManyHintsOncePerVisit) {
     // The next visit counts from 0 again.
     offers.resetVisit();
     for (int i = 0; i < 4; ++i) {
-        AlwaysHint hint(hintNames::remove, 1, offers.completedFn());
+        AlwaysHint hint(uiTexts::hintRemove, 1, offers.completedFn());
         offers.offerHint(hint);
     }
     EXPECT_EQ(world.services.unlocked, (std::vector<std::string>{"manyHints", "manyHints"}));
@@ -55,12 +56,12 @@ TEST(HintOffers, WithoutCoinsOffersShareThenFollowThenTheVideo) {
     world.services.networkName = "Facebook";
     world.services.videoAvailable = true;
     HintOffers offers(world.modules(), 1, "كتاب");
-    AlwaysHint hint(hintNames::reveal, 1, offers.completedFn());
+    AlwaysHint hint(uiTexts::hintReveal, 1, offers.completedFn());
 
     offers.offerHint(hint);
     ASSERT_EQ(world.services.popups.size(), 1u);
     EXPECT_EQ(world.services.popups[0].title, "مساعدة مجانية");
-    EXPECT_EQ(world.services.popups[0].text, "هل تريد الحصول على 3 مساعدات مقابل نشر اللعبة");
+    EXPECT_EQ(world.services.popups[0].text, "هل تريد الحصول على 3 مساعدات مقابل نشر اللعبة؟");
     EXPECT_EQ(world.services.popups[0].positiveText, "نعم");
     world.services.answer(true);
     EXPECT_EQ(world.services.getHints, std::vector<std::string>{"share"});
@@ -68,7 +69,7 @@ TEST(HintOffers, WithoutCoinsOffersShareThenFollowThenTheVideo) {
 
     offers.offerHint(hint);
     ASSERT_EQ(world.services.popups.size(), 2u);
-    EXPECT_EQ(world.services.popups[1].text, "هل تريد متابعة صفحتنا على Facebook والحصول على ٣ مساعدات ؟");
+    EXPECT_EQ(world.services.popups[1].text, "هل تريد متابعة صفحتنا على Facebook والحصول على 3 مساعدات؟");
     world.services.answer(true);
     EXPECT_EQ(world.services.opened, std::vector<std::string>{"https://example.org/tilwan"});
     EXPECT_EQ(world.model->settings.getInt(AppSettings::followSuggested), 1);
@@ -81,9 +82,9 @@ TEST(HintOffers, WithoutCoinsOffersShareThenFollowThenTheVideo) {
     world.setCoins(0);
     offers.offerHint(hint);
     ASSERT_EQ(world.services.popups.size(), 3u);
-    EXPECT_EQ(world.services.popups[2].title, hintNames::reveal);
+    EXPECT_EQ(world.services.popups[2].title, uiTexts::hintReveal);
     EXPECT_EQ(world.services.popups[2].text,
-              std::string("هل تريد ") + hintNames::reveal + " مقابل مشاهدة فيديو قصير؟");
+              std::string("هل تريد ") + uiTexts::hintReveal + " مقابل مشاهدة فيديو قصير؟");
     world.services.answer(true);
     EXPECT_EQ(world.services.videosShown, 1);
     EXPECT_EQ(hint.applied, 0) << "the video pays a coin; the player presses again";
@@ -101,7 +102,7 @@ TEST(HintOffers, FreeCoinOffersWaitForTheClockAndAFollowLinkAndRefusalsCount) {
     world.synced = false;
     world.services.followLink = "https://example.org/tilwan";
     HintOffers offers(world.modules(), 1, "كتاب");
-    AlwaysHint hint(hintNames::remove, 1, offers.completedFn());
+    AlwaysHint hint(uiTexts::hintRemove, 1, offers.completedFn());
     offers.offerHint(hint);
     EXPECT_TRUE(world.services.popups.empty()) << "offline: no share, no follow, no video";
 
@@ -117,7 +118,7 @@ TEST(HintOffers, FreeCoinOffersWaitForTheClockAndAFollowLinkAndRefusalsCount) {
 
     world.services.followLink = "https://example.org/tilwan";
     offers.offerHint(hint);
-    EXPECT_EQ(world.services.popups.back().text, "هل تريد متابعة صفحتنا على   والحصول على ٣ مساعدات ؟");
+    EXPECT_EQ(world.services.popups.back().text, "هل تريد متابعة صفحتنا على   والحصول على 3 مساعدات؟");
     world.services.answer(false);
     EXPECT_TRUE(world.services.opened.empty());
     EXPECT_EQ(world.model->settings.getInt(AppSettings::followSuggested), 1);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <memory>
 #include <numeric>
 #include <random>
@@ -131,6 +132,40 @@ TEST_F(LevelTest, StarsAreThreeMinusTheUnsolvedCluesAndNeverFall) {
     small->clueSolved(small->allClues()[0]);
     small->updateNumOfSolvedClues();
     EXPECT_EQ(model->levelStars.update(1, *small), 1);
+}
+
+// The stars are derived data: a damaged "level_stars" is rebuilt from the saved boards, so
+// the player keeps every star and the packs they opened.
+TEST_F(LevelTest, DamagedStarsAreRebuiltFromTheSavedBoards) {
+    start(14);
+    solve(1, 3);   // three clues: 3 stars
+    solve(2, 4);   // five clues: 2 stars
+    solve(13, 5);  // a drawn board
+    model->levelMapper.getLevel(4);  // played, nothing solved: no stars
+    const int before = model->levelStars.total();
+    ASSERT_EQ(before, model->levelStars.get(1) + model->levelStars.get(2) + model->levelStars.get(13));
+
+    restart();
+    engine::ConsoleCapture intact;
+    EXPECT_EQ(model->levelStars.rebuildIfLost(model->levelMapper, model->crosswordDB), 0);
+    EXPECT_TRUE(intact.lines().empty()) << "an intact store is left as it is";
+
+    for (const char* damage : {"{\"1\": 3, \"2\": ", ""}) {
+        SCOPED_TRACE(damage);
+        std::ofstream(dir_ / "documents" / LevelStars::storeName, std::ios::trunc) << damage;
+        restart();
+        EXPECT_EQ(model->levelStars.total(), 0) << "what the damaged file held is gone";
+        engine::ConsoleCapture console;
+        EXPECT_EQ(model->levelStars.rebuildIfLost(model->levelMapper, model->crosswordDB), 3);
+        EXPECT_EQ(console.lines(), std::vector<std::string>{
+                                       "level_stars: rebuilt " + std::to_string(before) +
+                                       " stars of 3 levels from the saved boards of puzzles_stats_file"});
+        EXPECT_EQ(model->levelStars.get(1), 3);
+        EXPECT_EQ(model->levelStars.get(2), 2);
+        EXPECT_EQ(model->levelStars.get(4), 0);
+        restart();
+        EXPECT_EQ(model->levelStars.total(), before) << "the rebuilt stars were saved";
+    }
 }
 
 TEST_F(LevelTest, TotalCountsOnlyTheLevelsOfTheDatabase) {

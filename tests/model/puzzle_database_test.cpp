@@ -233,7 +233,7 @@ TEST(Packs, CoverTheBoardsNineLevelsAtATime) {
     const auto full = buildPacks(250);
     ASSERT_EQ(full.size(), 28u);
     EXPECT_EQ(full[0].name, "المجموعة الأولى");
-    EXPECT_EQ(full[10].name, "المجموعة الحادية عشر");
+    EXPECT_EQ(full[10].name, "المجموعة الحادية عشرة");
     EXPECT_EQ(full[20].name, "المجموعة 21");
     for (std::size_t k = 0; k < full.size(); ++k) {
         EXPECT_EQ(full[k].num, static_cast<int>(k) + 1);

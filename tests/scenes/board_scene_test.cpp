@@ -103,7 +103,7 @@ TEST_F(BoardTest, BackWithoutSolvingUnmarksFromTheLastLetter100MsApart) {
     EXPECT_TRUE(world.selectedCells().empty());
     // Leaving the clue unsolved sets the three reminders.
     ASSERT_EQ(world.playServices.notifications.size(), 3u);
-    EXPECT_EQ(world.playServices.notifications[0].text, "\"أكتب ولا أقرأ..\" الحل هو: قلم");
+    EXPECT_EQ(world.playServices.notifications[0].text, "«أكتب ولا أقرأ…» الحل هو: قلم");
     EXPECT_EQ(world.playServices.notifications[2].afterSeconds, 14 * 86400 - 600);
 }
 

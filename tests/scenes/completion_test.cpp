@@ -9,12 +9,7 @@ namespace {
 
 using play_testing::PlayWorld;
 
-TEST(CompletionTexts, GiftLinePreviewAndRankRule) {
-    EXPECT_EQ(giftLine(0), "");
-    EXPECT_EQ(giftLine(1), "(حصلت على مساعدة)");
-    EXPECT_EQ(giftLine(2), "(حصلت على مساعدتين)");
-    EXPECT_EQ(giftLine(5), "(حصلت على 5 مساعدت)");
-
+TEST(CompletionTexts, PreviewAndRankRule) {
     EXPECT_EQ(answerPreview("ام علي", 1), "ام __");
     EXPECT_EQ(answerPreview("ام علي", 2), "ام عل__");
     EXPECT_EQ(answerPreview("ام علي", 3), "ام علي");
@@ -51,8 +46,8 @@ TEST_F(CompletionTest, TheLastClueOfATwoStarBoardGrantsTheThirdStarFiveCoinsAndT
     EXPECT_NE(world.find("granted_star_3"), nullptr);
     EXPECT_EQ(world.find("granted_star_2"), nullptr);
     ASSERT_NE(world.find("completion_card"), nullptr);
-    EXPECT_TRUE(world.showsText("أحسنت !"));
-    EXPECT_TRUE(world.showsText("(حصلت على 5 مساعدت)"));
+    EXPECT_TRUE(world.showsText("أحسنت!"));
+    EXPECT_TRUE(world.showsText("(حصلت على 5 مساعدات)"));
     for (int i = 1; i <= 3; ++i) EXPECT_NE(world.find("completion_star_" + std::to_string(i)), nullptr);
     EXPECT_EQ(world.playServices.count("allQuestionsSolved 2"), 1);
     // The next label stays out of sight over the gift line until the button has grown in.
@@ -72,7 +67,7 @@ TEST_F(CompletionTest, AFirstStarAnnouncesANewLevelAndReportsTheProgress) {
     world.solveOnDisk(1, {"جمباز", "جمل", "قلم"});
     world.openLevel(1);
     EXPECT_EQ(world.playStars.get(1), 1);
-    EXPECT_TRUE(world.showsText("تم فتح مرحلة جديدة !"));
+    EXPECT_TRUE(world.showsText("تم فتح مرحلة جديدة!"));
     const engine::Bounds box = world.get<engine::DisplayObject>("new_level_box").contentBounds();
     const engine::Bounds text = world.get<engine::DisplayObject>("new_level_text").contentBounds();
     EXPECT_GE(text.xMin, box.xMin);

@@ -120,20 +120,20 @@ TEST_F(PuzzleHintsTest, TheBarSitsUnderTheQuestionWithTheButtonOfTheKind) {
         const char* label;
     } cases[] = {
         {camera, HintChoice::shutter, "وسّع العدسة"},
-        {doubled, HintChoice::secondPicture, "كشف الصورة"},
+        {doubled, HintChoice::secondPicture, "اكشف الصورة"},
         {equation, HintChoice::secondPicture, "حل المعادلة"},
         {flag, HintChoice::color, "لوّن العلم"},
-        {map, HintChoice::radar, "إكشف المنطقة"},
+        {map, HintChoice::radar, "اكشف المنطقة"},
         {shadow, HintChoice::light, "أضف إضاءة"},
         {split, HintChoice::tellMore, "أخبرني المزيد"},
-        {text, HintChoice::remove, "إحذف حرف"},
+        {text, HintChoice::remove, "احذف حرفًا"},
     };
     for (const Case& c : cases) {
         ScenePuzzle& puzzle = open(c.clue);
         ASSERT_NE(puzzle.hintBar(), nullptr) << c.clue.kind;
         EXPECT_EQ(puzzle.hintBar()->rightHint(), c.hint) << c.clue.kind;
         EXPECT_TRUE(world.showsText(c.label)) << c.clue.kind;
-        EXPECT_TRUE(world.showsText("إكشف حرف")) << c.clue.kind;
+        EXPECT_TRUE(world.showsText("اكشف حرفًا")) << c.clue.kind;
         // Fitted with the fonts they are drawn in, beside the icon.
         const float half = puzzle.questionWidth() / 2;
         for (dialogs::ImageButton* b : {&puzzle.hintBar()->leftButton(), &puzzle.hintBar()->rightButton()}) {
@@ -360,7 +360,7 @@ TEST_F(PuzzleHintsTest, WithoutCoinsTheFirstPressOffersCoinsForSharingOnceTheClo
     world.syncClock();
     pressRight(100);
     ASSERT_EQ(world.hintServices.popups.size(), 1u);
-    EXPECT_EQ(world.hintServices.popups[0].text, "هل تريد الحصول على 3 مساعدات مقابل نشر اللعبة");
+    EXPECT_EQ(world.hintServices.popups[0].text, "هل تريد الحصول على 3 مساعدات مقابل نشر اللعبة؟");
     EXPECT_EQ(saved(flag), 0);
     EXPECT_EQ(picture().desaturation, 1);
 }

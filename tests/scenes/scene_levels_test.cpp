@@ -85,8 +85,8 @@ TEST_F(LevelsTest, LevelsPastTheNextUnsolvedOneAreLocked) {
     world->settle(300);
     world->tap(tile(102));
     world->settle(300);
-    EXPECT_EQ(world->get<engine::Text>("popup_title").text(), "المرحلة مُغلقة");
-    EXPECT_EQ(world->get<engine::Text>("popup_text").text(), "عليك حل المراحل السابقة !");
+    EXPECT_EQ(world->get<engine::Text>("popup_title").text(), "المرحلة مغلقة");
+    EXPECT_EQ(world->get<engine::Text>("popup_text").text(), "عليك حل المراحل السابقة!");
     EXPECT_EQ(world->scenes().currentSceneName(), levelsSceneName);
 }
 
@@ -159,10 +159,10 @@ TEST_F(LevelsTest, TheHintsMessageShowsOnceAfterAThreeStarLevel) {
     world->settings.set(AppSettings::Ach_3Stars, 1);
     open();
     world->settle(300);
-    EXPECT_EQ(world->get<engine::Text>("popup_title").text(), "مبروك !");
-    EXPECT_NE(world->get<engine::Text>("popup_text").text().find("حصلت على مساعدات! \n كل مرة"),
+    EXPECT_EQ(world->get<engine::Text>("popup_title").text(), "مبروك!");
+    EXPECT_NE(world->get<engine::Text>("popup_text").text().find("حصلت على مساعدات!\nفي كل مرة"),
               std::string::npos);
-    EXPECT_TRUE(world->showsText("رائــــــــــع  !"));
+    EXPECT_TRUE(world->showsText("رائع!"));
     open();
     world->settle(300);
     EXPECT_EQ(world->scenes().overlay(), nullptr);
@@ -170,7 +170,7 @@ TEST_F(LevelsTest, TheHintsMessageShowsOnceAfterAThreeStarLevel) {
 
 TEST_F(LevelsTest, TheSignInInvitationComesOnceWhileSignedOut) {
     open();  // the simulator counts as Android
-    EXPECT_TRUE(world->showsText("إضغط مواقف لتفتح ميزات جديدة في اللعبة"));
+    EXPECT_TRUE(world->showsText("اضغط «موافق» لتفتح ميزات جديدة في اللعبة"));
     EXPECT_TRUE(world->settings.getBool(AppSettings::popedShouldLogin));
     EXPECT_EQ(world->services.count("login user"), 0);
     world->settle(500);

@@ -101,8 +101,8 @@ TEST_F(MainMenuTest, WithoutAConnectionTheGameNetworkButtonsOnlyShowTheConnectio
         press(button);
         world->settle(300);
         EXPECT_EQ(world->scenes().overlayName(), dialogs::popupSceneName) << button;
-        EXPECT_EQ(world->get<engine::Text>("popup_title").text(), "تعذّر الإتصال");
-        EXPECT_TRUE(world->showsText("حسنـــاً"));
+        EXPECT_EQ(world->get<engine::Text>("popup_title").text(), "تعذّر الاتصال");
+        EXPECT_TRUE(world->showsText("حسنًا"));
         world->back();
         world->settle(300);
     }
@@ -138,7 +138,7 @@ TEST_F(MainMenuTest, TheSignInOptionalDialogFollowsTheFirstRefusalOnly) {
     ASSERT_TRUE(world->services.refuseListener);
     world->services.refuseListener(1);
     world->settle(300);
-    EXPECT_EQ(world->get<engine::Text>("popup_title").text(), "تسجيل الدخول غير الزامي!");
+    EXPECT_EQ(world->get<engine::Text>("popup_title").text(), "تسجيل الدخول غير إلزامي!");
     world->tap(world->get<dialogs::ImageButton>("popup_positive"));
     world->settle(500);
     ASSERT_EQ(world->scenes().overlay(), nullptr);
@@ -150,7 +150,7 @@ TEST_F(MainMenuTest, TheSignInOptionalDialogFollowsTheFirstRefusalOnly) {
 TEST_F(MainMenuTest, ShareOpensTheShareSheetAndUnlocksItsAchievementLater) {
     open({.remote = {{"promoteIslamic", "true"}}});
     press("button_share");
-    ASSERT_EQ(world->services.calls.back().rfind("share انضم الى #لعبة", 0), 0u);
+    ASSERT_EQ(world->services.calls.back().rfind("share انضم إلى #لعبة", 0), 0u);
     world->settle(4900);
     EXPECT_EQ(world->services.count("unlock share"), 0);
     world->settle(200);

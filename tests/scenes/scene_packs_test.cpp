@@ -110,8 +110,8 @@ TEST_F(PacksTest, ALockedPackExplainsTheStarsItNeeds) {
     EXPECT_EQ(world->scenes().overlayName(), dialogs::popupSceneName);
     EXPECT_EQ(world->get<engine::Text>("popup_title").text(), "المجموعة مغلقة");
     EXPECT_EQ(world->get<engine::Text>("popup_text").text(),
-              "عليك اجتياز جميع المراحل السابقة وتجميع 35 نجمة !");
-    EXPECT_TRUE(world->showsText("حســـــــــناً"));
+              "عليك اجتياز جميع المراحل السابقة وتجميع 35 نجمة!");
+    EXPECT_TRUE(world->showsText("حسنًا"));
     EXPECT_EQ(world->scenes().currentSceneName(), packsSceneName);
 }
 

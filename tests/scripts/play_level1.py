@@ -268,7 +268,7 @@ def main():
     if card is None:
         fail("the finished board shows no completion card")
     card_texts = [node.get("text") for node in on_screen(card) if node["type"] == "text"]
-    if "أحسنت !" not in card_texts:
+    if "أحسنت!" not in card_texts:
         fail(f"the completion card reads {card_texts}")
     for i in (1, 2, 3):
         if named(card, f"completion_star_{i}") is None:

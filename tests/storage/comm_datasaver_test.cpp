@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -221,16 +224,22 @@ TEST(DataSaver, AnEmptyFileStartsEmptyWithOneLineAndAMissingOneSilently) {
     EXPECT_FALSE(std::filesystem::exists(dir / "missing")) << "the file is created by the first write";
 }
 
-TEST(DataSaver, OpeningRemovesStaleTemporariesOfThatStoreOnly) {
+TEST(DataSaver, OpeningRemovesStaleTemporariesOfThatStoreOnlyAndOnlyOnesWhoseWriterIsGone) {
     testing_support::TempDir dir;
+    // Past the largest process id Linux hands out: that writer is certainly gone.
+    const std::string gone = "settings.tmp-4999999-abcdefgh";
+    const std::string live = "settings.tmp-" + std::to_string(::getppid()) + "-abcdefgh";
     writeRaw(dir / "settings", R"({"coins": 4})");
-    writeRaw(dir / "settings.tmp-123-abcdefgh", R"({"coins": 5)");
-    writeRaw(dir / "EventRecorder.tmp-9-zzzzzzzz", "{}");
+    writeRaw(dir / gone, R"({"coins": 5)");
+    writeRaw(dir / "settings.tmp-junk", "{}");
+    writeRaw(dir / live, R"({"coins": 6})");
+    writeRaw(dir / "EventRecorder.tmp-4999999-zzzzzzzz", "{}");
     writeRaw(dir / "settings.bad", "old damage");
     comm::DataSaver store(dir.path(), "settings");
     EXPECT_EQ(store.get("coins"), json(4));
-    EXPECT_EQ(folderEntries(dir.path()),
-              (std::vector<std::string>{"EventRecorder.tmp-9-zzzzzzzz", "settings", "settings.bad"}));
+    std::vector<std::string> expected{"EventRecorder.tmp-4999999-zzzzzzzz", "settings", "settings.bad", live};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(folderEntries(dir.path()), expected);
 }
 
 TEST(DataSaver, ADamagedFileNeverReplacesOneKeptAsideEarlier) {
@@ -336,6 +345,49 @@ TEST(DataSavers, EachFileHasExactlyOneStoreObject) {
     EXPECT_NE(&first, &other);
     first.set(3, 2);
     EXPECT_EQ(again.get(3), json(2));
+}
+
+// A full disk or a read-only folder: nothing played is lost for the run, the player is told
+// once, and everything unsaved is written as soon as the disk takes writes again.
+TEST(DataSavers, FailedSavesAreToldOnceKeptInMemoryAndWrittenWhenTheDiskIsBack) {
+    for (const int error : {ENOSPC, EROFS}) {
+        SCOPED_TRACE(std::strerror(error));
+        testing_support::TempDir dir;
+        auto faults = std::make_shared<Faults>();
+        comm::DataSavers stores(dir.path(), [faults] { return std::make_unique<storage_testing::FailingFileOps>(faults); });
+        int told = 0;
+        stores.onSaveFailure([&] { ++told; });
+        comm::DataSaver& stars = stores.open("level_stars");
+        comm::DataSaver& boards = stores.open("puzzles_stats_file");
+        comm::DataSaver& settings = stores.open("settings");
+        settings.set("coins", 10);
+
+        faults->failing = Step::write;
+        faults->error = error;
+        engine::ConsoleCapture console;
+        stars.set(1, 3);
+        boards.set("c_1", "111");
+        stars.set(2, 1);
+        EXPECT_EQ(told, 1) << "told once, not at every change";
+        EXPECT_FALSE(stores.allSaved());
+        EXPECT_FALSE(stores.saveUnsaved()) << "at suspend, still no room";
+        EXPECT_EQ(told, 1);
+        EXPECT_EQ(stars.get(2), json(1)) << "the values stay in force";
+        EXPECT_FALSE(std::filesystem::exists(dir / "level_stars"));
+
+        faults->failing = Step::none;
+        settings.set("coins", 11);  // the next change, in another store
+        EXPECT_TRUE(stores.allSaved());
+        EXPECT_EQ(json::parse(contentOf(dir / "level_stars")), json({{"1", 3}, {"2", 1}}));
+        EXPECT_EQ(json::parse(contentOf(dir / "puzzles_stats_file")), json({{"c_1", "111"}}));
+
+        faults->failing = Step::write;
+        settings.set("coins", 12);
+        EXPECT_EQ(told, 2) << "a new spell of failures is told again";
+        faults->failing = Step::none;
+        EXPECT_TRUE(stores.saveUnsaved()) << "at quit";
+        EXPECT_EQ(json::parse(contentOf(dir / "settings")), json({{"coins", 12}}));
+    }
 }
 
 TEST(IoUtils, ReadAndWriteWholeFiles) {

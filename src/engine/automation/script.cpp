@@ -1,5 +1,7 @@
 #include "engine/automation/script.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
@@ -7,6 +9,8 @@
 #include <iostream>
 #include <sstream>
 #include <unordered_map>
+
+#include "engine/base/console.h"
 
 namespace engine {
 namespace {
@@ -72,6 +76,22 @@ const std::unordered_map<std::string_view, Syntax>& commands() {
     return table;
 }
 
+// The key names a script may press: "back" and the lower-case names the platform gives keys,
+// one printable character for the character keys.
+constexpr std::string_view kNamedKeys[] = {
+    "back", "return", "backspace", "space",  "tab",      "delete", "left", "right", "up",
+    "down", "home",   "end",       "pageup", "pagedown", "f1",     "f2",   "f3",    "f4",
+    "f5",   "f6",     "f7",        "f8",     "f9",       "f10",    "f11",  "f12",
+};
+
+bool isKeyName(std::string_view name) {
+    if (name.size() == 1)
+        return name[0] > ' ' && name[0] < 0x7F && !std::isupper(static_cast<unsigned char>(name[0]));
+    return std::find(std::begin(kNamedKeys), std::end(kNamedKeys), name) != std::end(kNamedKeys);
+}
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 class LinesSource final : public ScriptSource {
 public:
     explicit LinesSource(std::vector<ScriptCommand> commands) : commands_(std::move(commands)) {}
@@ -129,13 +149,14 @@ std::string ScriptError::describe() const {
 }
 
 std::variant<std::monostate, ScriptCommand, ScriptError> parseScriptLine(std::string_view text, int line) {
+    if (line == 1 && text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
     text = trim(text);
     if (text.empty() || text.front() == '#') return std::monostate{};
     const auto nameEnd = std::min(text.find_first_of(" \t"), text.size());
     const std::string_view name = text.substr(0, nameEnd);
     const std::string_view rest = trim(text.substr(nameEnd));
     auto found = commands().find(name);
-    if (found == commands().end()) return ScriptError{line, "unknown command '" + std::string(name) + "'"};
+    if (found == commands().end()) return ScriptError{line, "unknown command '" + printable(name) + "'"};
     const Syntax& syntax = found->second;
     auto bad = [&](std::string why) { return ScriptError{line, why + " (expected: " + syntax.usage + ")"}; };
 
@@ -158,7 +179,7 @@ std::variant<std::monostate, ScriptCommand, ScriptError> parseScriptLine(std::st
             float* targets[] = {&command.x1, &command.y1, &command.x2, &command.y2};
             for (std::size_t i = 0; i < points; ++i) {
                 auto value = number(args[i]);
-                if (!value) return bad("'" + std::string(args[i]) + "' is not a number");
+                if (!value) return bad("'" + printable(args[i]) + "' is not a number");
                 *targets[i] = *value;
             }
             if (syntax.kind == Kind::tap) {
@@ -185,6 +206,11 @@ std::variant<std::monostate, ScriptCommand, ScriptError> parseScriptLine(std::st
                 value = value.substr(1, value.size() - 2);
             if (value.empty()) return bad("missing value");
             if (syntax.kind == Kind::key && words(value).size() != 1) return bad("one key name");
+            if (syntax.kind == Kind::key && !isKeyName(value))
+                return bad("unknown key '" + printable(value) +
+                           "'; keys are back, return, backspace, space, tab, delete, the arrows "
+                           "(left, right, up, down), home, end, pageup, pagedown, f1 to f12 and one "
+                           "lower-case character");
             command.text = std::string(value);
             break;
         }

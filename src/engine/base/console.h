@@ -9,8 +9,20 @@
 
 namespace engine {
 
-// Writes one line to the console (standard error by default) and to the current listeners.
+// Writes a warning or an error: one line to the console (standard error by default) and to the
+// current listeners.
 void console(std::string_view line);
+
+// A line for developers (what a stand-in would do, a value that changed): passed to the
+// listeners like any line, written to standard error only in verbose mode.
+void debug(std::string_view line);
+
+// `text` safe to print: control characters, C1 controls and bytes that are not well-formed
+// UTF-8 are written as \xNN, so outside input cannot drive the terminal or hide in a message.
+std::string printable(std::string_view text);
+
+// Verbose mode (the --verbose flag) writes the debug lines too. Off by default.
+void setVerbose(bool verbose);
 
 // While alive, every console line is also passed to `listener`. Listeners nest; the newest
 // one is called last.

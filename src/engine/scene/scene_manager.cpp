@@ -326,6 +326,9 @@ void SceneManager::removeOverlayNow() {
 bool SceneManager::handleBackKey() {
     if (backHooks.fullScreenAdHandledBack && backHooks.fullScreenAdHandledBack()) return true;
     if (nav.backDisabled) return true;
+    // The scene coming in has not written its back steps yet: a press now would act for the scene
+    // going away, so two quick presses would take two steps. One press, one step.
+    if (isChanging()) return true;
     if (nav.overlayOnBack) {
         auto step = nav.overlayOnBack;  // it may clear or replace itself
         if (step()) return true;

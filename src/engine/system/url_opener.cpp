@@ -22,15 +22,6 @@ bool startsWithNoCase(std::string_view text, std::string_view prefix) {
     return true;
 }
 
-// The refused address goes to the console, where raw control characters could drive the
-// terminal: show them as '?' and keep the line short.
-std::string printable(std::string_view url) {
-    std::string shown(url.substr(0, 200));
-    for (char& c : shown)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
-    return shown;
-}
-
 }  // namespace
 
 std::optional<std::string> urlRefusal(std::string_view url) {
@@ -61,7 +52,7 @@ SystemUrlOpener::~SystemUrlOpener() { reap(); }
 bool SystemUrlOpener::openURL(std::string_view url) {
     reap();
     if (auto refusal = urlRefusal(url)) {
-        console("openURL: refused " + printable(url) + ": " + *refusal);
+        console("openURL: refused " + printable(url.substr(0, 200)) + ": " + *refusal);
         return false;
     }
     std::string address(url);

@@ -68,6 +68,9 @@ TEST(ScriptTest, RefusesBadLinesWithTheirNumber) {
         "drag 1 2 3 4 5 6",  // too many
         "tapText",           // missing text
         "key back home",     // one key at a time
+        "key warpdrive",     // no such key
+        "key A",             // key names are lower case
+        "key \x01",          // not a key
         "quit now",          // takes nothing
         "Wait 10",           // names are case-sensitive
     };
@@ -78,6 +81,35 @@ TEST(ScriptTest, RefusesBadLinesWithTheirNumber) {
         EXPECT_EQ(error->line, 12);
         EXPECT_EQ(error->describe().rfind("script line 12: ", 0), 0u) << error->describe();
     }
+}
+
+TEST(ScriptTest, KnownKeyNamesAreAccepted) {
+    for (const char* name : {"back", "backspace", "return", "space", "left", "f12", "a", ";", "'", "["}) {
+        EXPECT_EQ(parsed(std::string("key ") + name).text, name);
+    }
+}
+
+TEST(ScriptTest, MessagesShowControlAndBrokenBytesEscaped) {
+    auto result = parseScriptLine("ta\x1b[2Jp\xff 1 2", 3);
+    const auto* error = std::get_if<ScriptError>(&result);
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(error->message, "unknown command 'ta\\x1B[2Jp\\xFF'");
+    result = parseScriptLine("key \xc2\x9b", 3);
+    error = std::get_if<ScriptError>(&result);
+    ASSERT_NE(error, nullptr);
+    EXPECT_NE(error->message.find("'\\xC2\\x9B'"), std::string::npos) << error->message;
+}
+
+TEST(ScriptTest, AByteOrderMarkOpensTheFirstLineOnly) {
+    auto source = ScriptSource::fromText("\xEF\xBB\xBFwait 10\nquit\n");
+    EXPECT_EQ(source->next()->kind, Kind::wait);
+    EXPECT_FALSE(source->error());
+    std::stringstream input("\xEF\xBB\xBF# comment\nwait 5\n\xEF\xBB\xBFquit\n");
+    auto stream = ScriptSource::fromStream(input);
+    EXPECT_EQ(stream->next()->kind, Kind::wait);
+    EXPECT_FALSE(stream->next());
+    ASSERT_TRUE(stream->error());
+    EXPECT_EQ(stream->error()->line, 3);
 }
 
 TEST(ScriptTest, AFileIsCheckedWholeBeforeItsFirstCommand) {

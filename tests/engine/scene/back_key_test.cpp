@@ -91,6 +91,29 @@ TEST(BackKey, ReturnParamsAreUsedOnceAndTheChangeSlidesRight) {
     EXPECT_FALSE(f.scenes.isChanging());
 }
 
+TEST(BackKey, PressesDuringASceneChangeAreIgnored) {
+    Fixture f;
+    f.scenes.gotoScene("scene_puzzle");
+    f.created.clear();
+    EXPECT_TRUE(f.stage.key(KeyEvent{"back", KeyPhase::down}));
+    f.stage.advance(33);
+    EXPECT_TRUE(f.stage.key(KeyEvent{"back", KeyPhase::down})) << "taken, so it goes nowhere else";
+    f.stage.advance(33);
+    f.stage.key(KeyEvent{"back", KeyPhase::down});
+    f.stage.advance(150);
+    EXPECT_EQ(f.created, std::vector<std::string>{"scene_board(c3)"});
+    EXPECT_EQ(f.scenes.currentSceneName(), "scene_board");
+    EXPECT_TRUE(f.back()) << "after the slide the next press is a step again";
+    EXPECT_EQ(f.scenes.currentSceneName(), "scene_levels");
+
+    f.scenes.gotoScene("scene_packs", {engine::SceneEffect::slideLeft, 300});
+    f.stage.advance(100);
+    f.stage.key(KeyEvent{"back", KeyPhase::down});
+    f.stage.advance(300);
+    EXPECT_EQ(f.scenes.currentSceneName(), "scene_packs");
+    EXPECT_EQ(f.endedApp, 0);
+}
+
 TEST(BackKey, StepsAreTriedInOrderAndTheFirstThatTakesThePressWins) {
     struct Case {
         const char* name;

@@ -252,8 +252,8 @@ TEST_F(TextLayoutTest, RasterizedBitmapCoversWhatMeasureSays) {
         float scale;
     };
     const std::vector<Case> cases = {
-        {"المجموعة الحادية عشر", {"naskh", 40}, 1.0f},
-        {"المجموعة الحادية عشر", {"naskh", 40}, 2.5f},
+        {"المجموعة الحادية عشرة", {"naskh", 40}, 1.0f},
+        {"المجموعة الحادية عشرة", {"naskh", 40}, 2.5f},
         {"12/27", {"sans", 24}, 3.0f},
         {"لغز رقم 7\nبيت", {"sans", 36, 500, TextAlign::center}, 0.75f},
         {"بيت", {"naskh", 50, 400, TextAlign::right}, 1.5f},
@@ -289,7 +289,7 @@ TEST_F(TextLayoutTest, MeasuringDoesNotDependOnRasterizingOrCaching) {
     const std::vector<TextStyle> styles = {
         {"naskh", 30}, {"naskh", 31}, {"naskh", 30, 120}, {"naskh", 30, 120, TextAlign::right}, {"sans", 30},
     };
-    const std::string s = "المجموعة الحادية عشر";
+    const std::string s = "المجموعة الحادية عشرة";
     for (int round = 0; round < 2; ++round) {
         for (const TextStyle& style : styles) {
             const auto cached = text.layout(s, style);

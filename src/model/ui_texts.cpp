@@ -1,0 +1,122 @@
+#include "model/ui_texts.h"
+
+#include <array>
+
+namespace uiTexts {
+namespace {
+
+constexpr std::array<const char*, 20> kPackOrdinals{
+    "الأولى",       "الثانية",      "الثالثة",      "الرابعة",      "الخامسة",
+    "السادسة",      "السابعة",      "الثامنة",      "التاسعة",      "العاشرة",
+    "الحادية عشرة", "الثانية عشرة", "الثالثة عشرة", "الرابعة عشرة", "الخامسة عشرة",
+    "السادسة عشرة", "السابعة عشرة", "الثامنة عشرة", "التاسعة عشرة", "العشرون",
+};
+
+constexpr CountedNoun kHelps{"مساعدة", "مساعدتين", "مساعدات"};
+constexpr CountedNoun kStars{"نجمة", "نجمتين", "نجوم"};
+
+}  // namespace
+
+std::string counted(int n, const CountedNoun& noun) {
+    if (n == 1) return noun.one;
+    if (n == 2) return noun.two;
+    const int lastTwo = n % 100;
+    return std::to_string(n) + " " + (lastTwo >= 3 && lastTwo <= 10 ? noun.plural : noun.one);
+}
+
+std::string packName(int number) {
+    const bool named = number >= 1 && number <= static_cast<int>(kPackOrdinals.size());
+    return std::string("المجموعة ") + (named ? kPackOrdinals[number - 1] : std::to_string(number));
+}
+
+std::string levelTitle(int levelNum) { return "لغز رقم " + std::to_string(levelNum); }
+
+std::string packLockedBody(int openLimit) {
+    return "عليك اجتياز جميع المراحل السابقة وتجميع " + counted(openLimit, kStars) + "!";
+}
+
+std::string giftLine(int coins) {
+    if (coins <= 0) return "";
+    return "(حصلت على " + counted(coins, kHelps) + ")";
+}
+
+std::string followOffer(std::string_view networkName) {
+    return "هل تريد متابعة صفحتنا على " + std::string(networkName) + " والحصول على 3 مساعدات؟";
+}
+
+std::string videoOffer(std::string_view hintName) {
+    return "هل تريد " + std::string(hintName) + " مقابل مشاهدة فيديو قصير؟";
+}
+
+std::string shareInvitation(std::string_view hashTagsAndLinks) {
+    return "انضم إلى " + std::string(hashTagsAndLinks);
+}
+
+std::string pictureReminder(std::string_view title) {
+    return "في الصورة: «" + std::string(title) + "» الحل هو: ";
+}
+
+std::string questionReminder(std::string_view questionStart) {
+    return "«" + std::string(questionStart) + "…» الحل هو: ";
+}
+
+std::vector<std::string> all() {
+    std::vector<std::string> texts{
+        ok,
+        great,
+        yes,
+        no,
+        back,
+        next,
+        packsTitle,
+        connectionTitle,
+        connectionBody,
+        signInOptionalTitle,
+        signInOptionalBody,
+        packLockedTitle,
+        levelLockedTitle,
+        levelLockedBody,
+        hintsForStarsTitle,
+        hintsForStarsBody,
+        signInToast,
+        bravo,
+        newLevelOpened,
+        rankLabel,
+        hintReveal,
+        hintRemove,
+        hintShutter,
+        hintRadar,
+        hintSecondPicture,
+        hintColor,
+        hintLight,
+        hintTellMore,
+        revealLabel,
+        removeLabel,
+        shutterLabel,
+        secondPictureLabel,
+        equationLabel,
+        colorLabel,
+        radarLabel,
+        lightLabel,
+        tellMoreLabel,
+        freeHelpTitle,
+        shareOffer,
+        levelTitle(101),
+        followOffer("فيسبوك"),
+        shareInvitation("#تلوان"),
+        pictureReminder("اسم البلد"),
+        questionReminder("عاصمة عربية"),
+    };
+    for (int n = 1; n <= static_cast<int>(kPackOrdinals.size()) + 1; ++n) texts.push_back(packName(n));
+    for (const int n : {1, 2, 3, 10, 11, 99, 100, 103, 111}) {
+        texts.push_back(giftLine(n));
+        texts.push_back(packLockedBody(n));
+    }
+    for (const char* name : {hintReveal, hintRemove, hintShutter, hintRadar, hintSecondPicture, hintColor,
+                             hintLight, hintTellMore}) {
+        texts.push_back(videoOffer(name));
+    }
+    return texts;
+}
+
+}  // namespace uiTexts

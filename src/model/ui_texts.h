@@ -1,0 +1,99 @@
+// Every Arabic text of the interface, in one place so that the copy is edited and checked as a
+// whole: fixed texts as constants, texts with a number or a name as functions that also get the
+// Arabic number agreement right. Category titles and clue texts are content, not here.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace uiTexts {
+
+// Buttons and headers.
+inline constexpr const char* ok = "حسنًا";
+inline constexpr const char* great = "رائع!";
+inline constexpr const char* yes = "نعم";
+inline constexpr const char* no = "لا";
+inline constexpr const char* back = "رجوع";
+inline constexpr const char* next = "التالي";
+inline constexpr const char* packsTitle = "المجموعات";
+
+// The main menu.
+inline constexpr const char* connectionTitle = "تعذّر الاتصال";
+inline constexpr const char* connectionBody = "تحقق من اتصالك بالإنترنت ثم حاول مرة أخرى!";
+inline constexpr const char* signInOptionalTitle = "تسجيل الدخول غير إلزامي!";
+inline constexpr const char* signInOptionalBody =
+    "لكنه يمنحك ميزات إضافية، وسنعرض عليك تسجيل الدخول مرة أخرى لاحقًا.";
+
+// Packs and levels.
+inline constexpr const char* packLockedTitle = "المجموعة مغلقة";
+inline constexpr const char* levelLockedTitle = "المرحلة مغلقة";
+inline constexpr const char* levelLockedBody = "عليك حل المراحل السابقة!";
+inline constexpr const char* hintsForStarsTitle = "مبروك!";
+inline constexpr const char* hintsForStarsBody =
+    "حصلت على مساعدات!\nفي كل مرة تحل فيها اللغز كاملًا تحصل على مساعدة واحدة أو أكثر!";
+inline constexpr const char* signInToast = "اضغط «موافق» لتفتح ميزات جديدة في اللعبة";
+
+// The level completion.
+inline constexpr const char* bravo = "أحسنت!";
+inline constexpr const char* newLevelOpened = "تم فتح مرحلة جديدة!";
+inline constexpr const char* rankLabel = "مرتبتك بين اللاعبين:";
+
+// Hints: the names (a dialog title, and the object of "هل تريد …") and the button labels.
+inline constexpr const char* hintReveal = "كشف حرف";
+inline constexpr const char* hintRemove = "حذف أحرف";
+inline constexpr const char* hintShutter = "توسيع العدسة";
+inline constexpr const char* hintRadar = "تشغيل الرادار وكشف المنطقة";
+inline constexpr const char* hintSecondPicture = "كشف الصورة الحقيقية";
+inline constexpr const char* hintColor = "تلوين العلم";
+inline constexpr const char* hintLight = "إضافة إضاءة";
+inline constexpr const char* hintTellMore = "معرفة المزيد";
+
+inline constexpr const char* revealLabel = "اكشف حرفًا";
+inline constexpr const char* removeLabel = "احذف حرفًا";
+inline constexpr const char* shutterLabel = "وسّع العدسة";
+inline constexpr const char* secondPictureLabel = "اكشف الصورة";
+inline constexpr const char* equationLabel = "حل المعادلة";
+inline constexpr const char* colorLabel = "لوّن العلم";
+inline constexpr const char* radarLabel = "اكشف المنطقة";
+inline constexpr const char* lightLabel = "أضف إضاءة";
+inline constexpr const char* tellMoreLabel = "أخبرني المزيد";
+
+inline constexpr const char* freeHelpTitle = "مساعدة مجانية";
+inline constexpr const char* shareOffer = "هل تريد الحصول على 3 مساعدات مقابل نشر اللعبة؟";
+
+// "المجموعة الأولى" … "المجموعة العشرون", then "المجموعة 21" and on.
+std::string packName(int number);
+
+// "لغز رقم 7".
+std::string levelTitle(int levelNum);
+
+// The body of the locked-pack dialog, with the stars the pack asks for.
+std::string packLockedBody(int openLimit);
+
+// "(حصلت على 3 مساعدات)" under the completion title; empty for no coins.
+std::string giftLine(int coins);
+
+std::string followOffer(std::string_view networkName);
+std::string videoOffer(std::string_view hintName);
+
+// The share text of the main menu: the invitation, then the hashtags and links as configured.
+std::string shareInvitation(std::string_view hashTagsAndLinks);
+
+// The reminder notifications about an unsolved clue: "في الصورة: «…» الحل هو: " for a
+// picture, "«…» الحل هو: " with the start of the question for a text.
+std::string pictureReminder(std::string_view title);
+std::string questionReminder(std::string_view questionStart);
+
+// "N نجمة", "N نجوم", "نجمتان"…: a count with its noun as Arabic grammar wants it.
+struct CountedNoun {
+    const char* one;     // مساعدة
+    const char* two;     // مساعدتين (the case the sentence needs)
+    const char* plural;  // مساعدات, after 3 to 10
+};
+std::string counted(int n, const CountedNoun& noun);
+
+// Every text above as the player sees it, the numbered ones at counts that cover each rule.
+std::vector<std::string> all();
+
+}  // namespace uiTexts
