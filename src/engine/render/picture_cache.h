@@ -5,9 +5,8 @@
 // holds; a picture that comes back is decoded again. A grey copy lives only while it is drawn.
 #pragma once
 
-#include <SDL.h>
-
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <list>
@@ -18,6 +17,9 @@
 #include <unordered_set>
 
 #include "engine/display/geometry.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
 
 namespace engine {
 
