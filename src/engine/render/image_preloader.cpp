@@ -17,7 +17,11 @@ void ImagePreloader::preload(const std::vector<std::string>& paths, int maxWidth
         pending_.emplace(
             path, std::async(std::launch::async, [file = resources_ / path, maxWidth, maxHeight] {
                 Decoded decoded;
-                decoded.image = readPng(file, &decoded.error);
+                const auto size = readPngSize(file);
+                const int factor = size && maxWidth > 0 && maxHeight > 0
+                                       ? wholeShrinkFactor(size->first, size->second, maxWidth, maxHeight)
+                                       : 1;
+                decoded.image = readPng(file, &decoded.error, factor);
                 if (decoded.image && maxWidth > 0 && maxHeight > 0)
                     decoded.image = shrunkToCover(std::move(*decoded.image), maxWidth, maxHeight);
                 return decoded;

@@ -28,40 +28,44 @@ std::vector<Span> spansOf(int from, int to) {
     return spans;
 }
 
-// Each factor × factor block becomes one pixel, colours weighed by their alpha.
 RgbaImage blockShrunk(const RgbaImage& image, int factor) {
     RgbaImage small{image.width / factor, image.height / factor, {}};
     small.pixels.resize(static_cast<std::size_t>(small.width) * small.height * 4);
-    const std::uint32_t count = static_cast<std::uint32_t>(factor * factor);
-    std::vector<std::uint32_t> sums(static_cast<std::size_t>(small.width) * 4);
-    for (int y = 0; y < small.height; ++y) {
-        std::fill(sums.begin(), sums.end(), 0u);
-        for (int dy = 0; dy < factor; ++dy) {
-            const std::uint8_t* row = image.at(0, y * factor + dy);
-            for (int x = 0; x < small.width; ++x) {
-                std::uint32_t* sum = &sums[static_cast<std::size_t>(x) * 4];
-                for (const std::uint8_t* p = row + x * factor * 4; p < row + (x + 1) * factor * 4; p += 4) {
-                    for (int c = 0; c < 3; ++c) sum[c] += std::uint32_t(p[c]) * p[3];
-                    sum[3] += p[3];
-                }
-            }
-        }
-        std::uint8_t* out = &small.pixels[static_cast<std::size_t>(y) * small.width * 4];
-        for (int x = 0; x < small.width; ++x) {
-            const std::uint32_t* sum = &sums[static_cast<std::size_t>(x) * 4];
-            for (int c = 0; c < 3; ++c)
-                out[x * 4 + c] = sum[3] ? static_cast<std::uint8_t>((sum[c] + sum[3] / 2) / sum[3]) : 0;
-            out[x * 4 + 3] = static_cast<std::uint8_t>((sum[3] + count / 2) / count);
-        }
-    }
+    for (int y = 0; y < small.height; ++y)
+        shrinkBand(image.at(0, y * factor), image.width, factor,
+                   &small.pixels[static_cast<std::size_t>(y) * small.width * 4]);
     return small;
 }
 
 }  // namespace
 
+void shrinkBand(const std::uint8_t* band, int width, int factor, std::uint8_t* out) {
+    const int outWidth = width / factor;
+    const std::uint32_t count = static_cast<std::uint32_t>(factor * factor);
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
+    for (int x = 0; x < outWidth; ++x) {
+        std::uint32_t sum[4] = {0, 0, 0, 0};
+        for (int dy = 0; dy < factor; ++dy) {
+            const std::uint8_t* row = band + dy * rowBytes;
+            for (const std::uint8_t* p = row + x * factor * 4; p < row + (x + 1) * factor * 4; p += 4) {
+                for (int c = 0; c < 3; ++c) sum[c] += std::uint32_t(p[c]) * p[3];
+                sum[3] += p[3];
+            }
+        }
+        for (int c = 0; c < 3; ++c)
+            out[x * 4 + c] = sum[3] ? static_cast<std::uint8_t>((sum[c] + sum[3] / 2) / sum[3]) : 0;
+        out[x * 4 + 3] = static_cast<std::uint8_t>((sum[3] + count / 2) / count);
+    }
+}
+
+int wholeShrinkFactor(int width, int height, int boundsWidth, int boundsHeight) {
+    const auto [coverWidth, coverHeight] = coveringSize(width, height, boundsWidth, boundsHeight);
+    return std::max(1, std::min(width / coverWidth, height / coverHeight));
+}
+
 RgbaImage shrunkToCover(RgbaImage image, int width, int height) {
     const auto [coverWidth, coverHeight] = coveringSize(image.width, image.height, width, height);
-    const int factor = std::min(image.width / coverWidth, image.height / coverHeight);
+    const int factor = wholeShrinkFactor(image.width, image.height, width, height);
     if (factor >= 2) image = blockShrunk(image, factor);
     if (static_cast<double>(image.width) * image.height > 1.5 * coverWidth * coverHeight)
         image = scaledDown(image, coverWidth, coverHeight);

@@ -77,7 +77,11 @@ std::optional<Size> PictureCache::fileSize(const std::string& path) {
 std::optional<RgbaImage> PictureCache::decode(const std::string& path, int width, int height) {
     std::string error;
     auto preloaded = preloader_ ? preloader_->take(path, &error) : std::nullopt;
-    auto image = preloaded ? std::move(*preloaded) : readPng(resources_ / path, &error);
+    const std::optional<Size> file = preloaded ? std::nullopt : fileSize(path);
+    const int factor = file ? wholeShrinkFactor(static_cast<int>(file->width), static_cast<int>(file->height),
+                                                width, height)
+                            : 1;
+    auto image = preloaded ? std::move(*preloaded) : readPng(resources_ / path, &error, factor);
     if (!image) {
         console("image: " + path + " " + error + ", drawn as an empty placeholder");
         return image;

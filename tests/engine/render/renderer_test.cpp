@@ -385,6 +385,27 @@ TEST_F(RendererTest, CaptureOfAGroupHoldsOnlyItsBoundsOnTransparency) {
     EXPECT_TRUE(pixelIs(*picture, 50, 5, {0, 255, 0, 128}, 3));
 }
 
+TEST(PngTest, ReadingShrunkAveragesEachBlockAsTheRowsComeIn) {
+    testing_support::TempDir folder;
+    // 5 × 3 read at a factor of 2: two output pixels from the top two rows; the last column
+    // and the last row are left out.
+    RgbaImage image{5, 3, {}};
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 5; ++x)
+            image.pixels.insert(image.pixels.end(), {std::uint8_t(x < 2 ? 200 : 40), std::uint8_t(y * 100),
+                                                     std::uint8_t(x * 50), std::uint8_t(x == 3 ? 0 : 255)});
+    ASSERT_TRUE(writePng(folder / "a.png", image));
+    auto small = readPng(folder / "a.png", nullptr, 2);
+    ASSERT_TRUE(small);
+    ASSERT_EQ(small->width, 2);
+    ASSERT_EQ(small->height, 1);
+    const std::uint8_t* left = small->at(0, 0);
+    EXPECT_EQ((std::vector<int>{left[0], left[1], left[2], left[3]}), (std::vector<int>{200, 50, 25, 255}));
+    // The transparent column does not count towards the colour, only towards the coverage.
+    const std::uint8_t* right = small->at(1, 0);
+    EXPECT_EQ((std::vector<int>{right[0], right[1], right[2], right[3]}), (std::vector<int>{40, 50, 100, 128}));
+}
+
 TEST(PngTest, RoundTripsAndReportsBadFiles) {
     testing_support::TempDir folder;
     RgbaImage image{3, 2, {}};
