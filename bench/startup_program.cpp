@@ -2,7 +2,9 @@
 // started many times in turn, with the shim that ends a program at its first present, and
 // timed from spawn to exit; the peak resident memory of each run comes from the kernel.
 //
-// startup_program [RUNS]  (needs a display; under CI run it inside xvfb-run)
+// startup_program [RUNS] [GAME]  (needs a display; under CI run it inside xvfb-run; GAME is
+// the game's program, the one built beside this by default, so that another build can be
+// timed against the same bare window in the same run)
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -61,7 +63,7 @@ double median(std::vector<double> values) {
 int main(int argc, char** argv) {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
     const std::filesystem::path here = std::filesystem::canonical("/proc/self/exe").parent_path();
-    const std::filesystem::path game = here.parent_path() / "tilwan";
+    const std::filesystem::path game = argc > 2 ? std::filesystem::path(argv[2]) : here.parent_path() / "tilwan";
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "tilwan-startup-bench";
     std::filesystem::create_directories(folder);
 
