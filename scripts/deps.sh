@@ -12,6 +12,7 @@ packages=(
   nlohmann-json3-dev libhowardhinnant-date-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth python3 iproute2
+  clang libclang-rt-14-dev
   librsvg2-bin sox lame
   fonts-noto-core fonts-lemonada
   libpango1.0-dev

@@ -40,4 +40,6 @@ for extra in "$root"/scripts/test.d/*.sh; do
   echo "== $(basename "$extra" .sh)"
   bash "$extra" "$root/build/test"
 done
+echo "== fuzzing, a short run of each target"
+bash "$root/scripts/fuzz.sh" "${TILWAN_FUZZ_SECONDS:-20}"
 echo "== all tests passed"

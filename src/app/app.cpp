@@ -11,6 +11,7 @@
 #include "engine/display/group.h"
 #include "engine/display/image.h"
 #include "engine/runtime/engine.h"
+#include "model/ui_texts.h"
 #include "ui/img_utils.h"
 
 namespace comm {
@@ -65,7 +66,7 @@ void App::notBuiltYet(std::string_view step) const {
 void App::tellSavingFailed() {
     engine::console("storage: progress cannot be saved; the player is told, and it is kept in memory and written "
                     "at the next change, at suspend or at quit");
-    dialogs::Toast(engine.stage()).show(saveFailedText, dialogs::ToastOptions{.duration = 3000});
+    dialogs::Toast(engine.stage()).show(uiTexts::saveFailed, dialogs::ToastOptions{.duration = 3000});
 }
 
 void App::startUp() {

@@ -55,8 +55,6 @@ struct AppOptions {
 
 class App {
 public:
-    // Shown once when progress cannot be written (a full disk, a read-only folder).
-    static constexpr const char* saveFailedText = "تعذّر حفظ تقدّمك، سنحاول مرة أخرى";
 
     // Runs the whole start-up; the first scene is on its way when this returns.
     App(engine::Engine& engine, AppOptions options, platform::Services services);

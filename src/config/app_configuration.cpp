@@ -169,27 +169,17 @@ void AppConfiguration::refresh() {
     if (remote_) remote_->refresh();
 }
 
-template <class T, class Reader>
-T AppConfiguration::typed(std::string_view key, Reader read, T fallback, const char* kind) const {
+template <class T>
+T AppConfiguration::typed(std::string_view key) const {
     const json value = get(key);
-    if (auto typedValue = read(value)) return *typedValue;
-    const json builtIn = defaultValue(key);
-    if (!value.is_null() && value != builtIn && warned_.insert(std::string(key)).second)
-        engine::console("configuration: " + std::string(key) + " is " + comm::encodeJson(value) + ", not a " +
-                        kind + "; using its default");
-    if (auto typedValue = read(builtIn)) return *typedValue;
-    return fallback;
+    return comm::readOrDefault<T>(value, defaultValue(key), [&](const char* kind) {
+        if (warned_.insert(std::string(key)).second)
+            engine::console("configuration: " + std::string(key) + " is " + comm::encodeJson(value) +
+                            ", not a " + kind + "; using its default");
+    });
 }
 
-std::int64_t AppConfiguration::getInt(std::string_view key) const {
-    return typed<std::int64_t>(key, comm::intOf, 0, "number");
-}
-double AppConfiguration::getNumber(std::string_view key) const {
-    return typed<double>(key, comm::numberOf, 0.0, "number");
-}
-bool AppConfiguration::getBool(std::string_view key) const {
-    return typed<bool>(key, comm::boolOf, false, "boolean");
-}
-std::string AppConfiguration::getText(std::string_view key) const {
-    return typed<std::string>(key, comm::textOf, std::string(), "text");
-}
+std::int64_t AppConfiguration::getInt(std::string_view key) const { return typed<std::int64_t>(key); }
+double AppConfiguration::getNumber(std::string_view key) const { return typed<double>(key); }
+bool AppConfiguration::getBool(std::string_view key) const { return typed<bool>(key); }
+std::string AppConfiguration::getText(std::string_view key) const { return typed<std::string>(key); }

@@ -183,8 +183,8 @@ public:
     std::string getText(std::string_view key) const;
 
 private:
-    template <class T, class Reader>
-    T typed(std::string_view key, Reader read, T fallback, const char* kind) const;
+    template <class T>
+    T typed(std::string_view key) const;
 
     comm::RemoteConfigSource* remote_;
     comm::Picker picker_;

@@ -1,5 +1,7 @@
 #include "dialogs/popup.h"
 
+#include <algorithm>
+
 #include "dialogs/image_button.h"
 #include "engine/anim/transitions.h"
 #include "engine/display/group.h"
@@ -18,6 +20,7 @@ namespace {
 constexpr const char* optionsParam = "options";
 const ButtonImages defaultPositiveImages{"res/ui/dialog_answer_right.png",
                                          "res/ui/dialog_answer_right_down.png"};
+constexpr float bodyMargin = 16;  // between the body and the band or the buttons, before scaling
 const ButtonImages defaultNegativeImages{"res/ui/dialog_answer_left.png",
                                          "res/ui/dialog_answer_left_down.png"};
 
@@ -82,6 +85,7 @@ void PopupScene::create(const engine::SceneParams& params) {
                                                engine::TextStyle{font, 52, 0, engine::TextAlign::center});
         title.name = "popup_title";
         title.y = band / 2 + 2;
+        comm::utils::fitText(title, static_cast<float>(width - sizes.sideMargin), 0.8f * band);
     }
     auto& body = dialog.add<engine::Text>(
         options.text, engine::TextStyle{font, 44, static_cast<float>(sizes.width - sizes.sideMargin),
@@ -105,7 +109,24 @@ void PopupScene::create(const engine::SceneParams& params) {
                   buttonColumnCentre(width, buttons, column++) - width / 2, buttonY, sizes.scale);
     }
 
+    fitBody(body, dialog, band, height, static_cast<float>(sizes.scale));
     stage.transitions().from(dialog, {.xScale = 0.1f, .yScale = 0.1f, .time = 200});
+}
+
+// The body is centred in the room between the band and the buttons, with a margin on both sides,
+// and made smaller when its lines do not fit there.
+void PopupScene::fitBody(engine::Text& body, const engine::Group& dialog, float band, float height,
+                         float scale) {
+    const float margin = bodyMargin * scale;
+    float bottom = height - margin;
+    for (const char* name : {"popup_negative", "popup_positive"}) {
+        if (const engine::DisplayObject* button = dialog.findByName(name))
+            bottom = std::min(bottom, button->y - button->height() * button->yScale / 2 - margin);
+    }
+    const float top = band + margin;
+    const float room = bottom - top;
+    comm::utils::fitText(body, body.style().wrapWidth, room);
+    body.y = top + room / 2;
 }
 
 void PopupScene::addButton(engine::Group& dialog, const std::string& id,

@@ -20,6 +20,7 @@ class AppSettings;
 namespace engine {
 class Group;
 class Rect;
+class Text;
 class SceneManager;
 }  // namespace engine
 
@@ -75,6 +76,7 @@ public:
 private:
     void addButton(engine::Group& dialog, const std::string& id, const std::optional<std::string>& text,
                    const ButtonImages& images, double centreX, double y, double scale);
+    void fitBody(engine::Text& body, const engine::Group& dialog, float band, float height, float scale);
     void released(ImageButton& button, const std::string& id, const engine::TouchEvent& event);
     bool back();
 

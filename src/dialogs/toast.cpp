@@ -26,7 +26,8 @@ engine::Group& Toast::show(const std::string& text, std::optional<ToastOptions> 
     pill.fillColor = engine::Color::grey(0.1f);
     // An empty font name is the system font; the style's size is its default.
     engine::TextStyle style;
-    style.wrapWidth = 0.95f * stage_.contentWidth();
+    // The pill is 100 wider than the text and must stay on the screen.
+    style.wrapWidth = 0.95f * stage_.contentWidth() - 100;
     style.align = engine::TextAlign::center;
     auto& label = toast.add<engine::Text>(text, style, engine::Color::grey(0.7f));
     pill.setSize(label.textWidth() + 100, label.height() * 1.8f);

@@ -16,18 +16,26 @@ constexpr float labelMaxSize = 36;
 }  // namespace
 
 HintButtonFace rightHintFor(const Clue& clue) {
-    if (clue.isImage()) {
-        if (clue.isCam()) return {HintChoice::shutter, uiTexts::shutterLabel, "res/ui/hint-shutter.png"};
-        if (clue.isDoubled())
-            return {HintChoice::secondPicture,
-                    clue.isEqu() ? uiTexts::equationLabel : uiTexts::secondPictureLabel,
-                    "res/ui/hint-sec-img.png"};
-        if (clue.isFlag()) return {HintChoice::color, uiTexts::colorLabel, "res/ui/hint-color.png"};
-        if (clue.isMap()) return {HintChoice::radar, uiTexts::radarLabel, "res/ui/hint-map.png"};
-        if (clue.isThel()) return {HintChoice::light, uiTexts::lightLabel, "res/ui/hint-light.png"};
-        return {HintChoice::remove, uiTexts::removeLabel, "res/ui/hint-erase.png"};
+    switch (clue.kind()) {
+        case ClueKind::camera:
+            return {HintChoice::shutter, uiTexts::shutterLabel, "res/ui/hint-shutter.png"};
+        case ClueKind::doubled:
+            return {HintChoice::secondPicture, uiTexts::secondPictureLabel, "res/ui/hint-sec-img.png"};
+        case ClueKind::equation:
+            return {HintChoice::secondPicture, uiTexts::equationLabel, "res/ui/hint-sec-img.png"};
+        case ClueKind::flag:
+            return {HintChoice::color, uiTexts::colorLabel, "res/ui/hint-color.png"};
+        case ClueKind::map:
+            return {HintChoice::radar, uiTexts::radarLabel, "res/ui/hint-map.png"};
+        case ClueKind::shadow:
+            return {HintChoice::light, uiTexts::lightLabel, "res/ui/hint-light.png"};
+        case ClueKind::split:
+            return {HintChoice::tellMore, uiTexts::tellMoreLabel, "res/ui/hint-tell.png"};
+        case ClueKind::text:
+        case ClueKind::picture:
+        case ClueKind::zoom:
+            break;
     }
-    if (clue.isSplit()) return {HintChoice::tellMore, uiTexts::tellMoreLabel, "res/ui/hint-tell.png"};
     return {HintChoice::remove, uiTexts::removeLabel, "res/ui/hint-erase.png"};
 }
 

@@ -35,15 +35,6 @@ std::string Clue::getAnswer(bool noBlanks) const {
     return noBlanks ? stringUtils::removeBlanks(answer_) : answer_;
 }
 
-bool Clue::questionHas(std::string_view part) const { return question_.find(part) != std::string::npos; }
-bool Clue::isCam() const { return questionHas("cam/"); }
-bool Clue::isFlag() const { return questionHas("flg/"); }
-bool Clue::isMap() const { return questionHas("map/"); }
-bool Clue::isThel() const { return questionHas("thel/"); }
-bool Clue::isEqu() const { return questionHas("equ/"); }
-bool Clue::isZoom() const { return questionHas("clz/"); }
-bool Clue::isImage() const { return questionHas(".png") || questionHas(".jpg"); }
-
 void Clue::removeExtra(const std::vector<std::string>& letters) {
     std::vector<std::string> remaining = stringUtils::strToArr(extra_);
     for (const std::string& letter : letters) {

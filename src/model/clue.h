@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/board_geometry.h"
+#include "model/clue_kind.h"
 #include "model/puzzle_database.h"
 #include "storage/comm_datasaver.h"
 
@@ -36,14 +37,16 @@ public:
     const std::string& getAnswerExtra() const { return extra_; }
     const std::optional<double>& getParam() const { return param_; }
 
-    // Picture kinds, told by the folder that starts the picture path.
-    bool isCam() const;
-    bool isFlag() const;
-    bool isMap() const;
-    bool isThel() const;
-    bool isEqu() const;
-    bool isZoom() const;
-    bool isImage() const;
+    // How the clue shows and counts; the tests below are what it is told from.
+    ClueKind kind() const { return clueKind(question_, isDoubled(), isSplit()); }
+    // The folder named in the picture path.
+    bool isCam() const { return inPictureFolder(question_, PictureFolder::camera); }
+    bool isFlag() const { return inPictureFolder(question_, PictureFolder::flag); }
+    bool isMap() const { return inPictureFolder(question_, PictureFolder::map); }
+    bool isThel() const { return inPictureFolder(question_, PictureFolder::shadow); }
+    bool isEqu() const { return inPictureFolder(question_, PictureFolder::equation); }
+    bool isZoom() const { return inPictureFolder(question_, PictureFolder::zoom); }
+    bool isImage() const { return isPictureQuestion(question_); }
     bool isSplit() const { return sp_.value_or(false); }
     bool isDoubled() const { return q2_.has_value(); }
 
@@ -54,8 +57,6 @@ public:
     void loadStatus();
 
 private:
-    bool questionHas(std::string_view part) const;
-
     comm::DataSaver& cluesStats_;
     Cell start_;
     Direction direction_;

@@ -71,6 +71,7 @@ std::vector<std::string> all() {
         packsTitle,
         connectionTitle,
         connectionBody,
+        saveFailed,
         signInOptionalTitle,
         signInOptionalBody,
         packLockedTitle,

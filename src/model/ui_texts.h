@@ -62,6 +62,9 @@ inline constexpr const char* tellMoreLabel = "أخبرني المزيد";
 inline constexpr const char* freeHelpTitle = "مساعدة مجانية";
 inline constexpr const char* shareOffer = "هل تريد الحصول على 3 مساعدات مقابل نشر اللعبة؟";
 
+// Shown once when progress cannot be written (a full disk, a read-only folder).
+inline constexpr const char* saveFailed = "تعذّر حفظ تقدّمك، سنحاول مرة أخرى";
+
 // "المجموعة الأولى" … "المجموعة العشرون", then "المجموعة 21" and on.
 std::string packName(int number);
 

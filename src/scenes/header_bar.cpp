@@ -27,7 +27,7 @@ void addHeaderBar(engine::Group& header, const HeaderBarStyle& style, const Soun
         strip.fillColor = colors::toRGB(colors::darkBlue);
     }
 
-    auto& back = header.add<engine::Rect>(180, height);
+    auto& back = header.add<engine::Rect>(headerBackAreaWidth, height);
     back.name = "header_back";
     back.anchorX = back.anchorY = 0;
     back.fillColor = engine::Color::black();

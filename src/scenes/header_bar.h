@@ -19,6 +19,9 @@ struct HeaderBarStyle {
 };
 
 // The bar's height (92 units below the safe area).
+// The width of the back control's touch area from the left edge.
+inline constexpr float headerBackAreaWidth = 180;
+
 float headerBarHeight(float safeAreaTop);
 // The vertical middle of the bar, below the safe area.
 float headerBarMiddle(float safeAreaTop);

@@ -1,13 +1,19 @@
 #include "scenes/pack_tile.h"
 
+#include <algorithm>
+
 #include "engine/display/text.h"
 #include "model/pack_info.h"
 #include "scenes/navigation_services.h"
 #include "storage/app_settings.h"
 #include "ui/colors.h"
+#include "ui/comm_utils.h"
 
 namespace nav {
 namespace {
+
+constexpr float starBoxHalfWidth = 0.078f;  // of the tile's width: the box drawn around the stars
+constexpr float textGap = 8;
 
 TileFaces addFaces(engine::Group& row, const PackTileSize& size, const char* normal, const char* pressed) {
     TileFaces faces;
@@ -55,8 +61,8 @@ TileFaces renderPack(engine::Group& row, const PackInfo& pack, bool open, int st
     icon.name = "pack_icon";
     icon.x = size.left + 0.12f * size.width;
     icon.y = half;
-    addText(row, pack.name, settings.getText(AppSettings::fontKey), 45, contentWidth / 2, half).name =
-        "pack_name";
+    auto& name = addText(row, pack.name, settings.getText(AppSettings::fontKey), 45, contentWidth / 2, half);
+    name.name = "pack_name";
 
     const int allStars = 3 * pack.numOfLevels;
     const char* starImage = !open               ? "res/ui/starEmpty.png"
@@ -68,8 +74,16 @@ TileFaces renderPack(engine::Group& row, const PackInfo& pack, bool open, int st
     star.y = 0.65f * half;
     const std::string number =
         open ? std::to_string(stars) + "/" + std::to_string(allStars) : std::to_string(pack.openLimit);
-    addText(row, number, settings.getText(AppSettings::lightNumbersFont), 48, star.x, 1.35f * half).name =
-        "pack_stars";
+    auto& count =
+        addText(row, number, settings.getText(AppSettings::lightNumbersFont), 48, star.x, 1.35f * half);
+    count.name = "pack_stars";
+    // "27/27" stays inside the star box, and the name, centred, between the icon and that box.
+    const float boxHalf = starBoxHalfWidth * size.width;
+    comm::utils::fitText(count, 2 * boxHalf - 2 * textGap, 0.7f * half);
+    const float iconRight = icon.x + icon.width() / 2;
+    const float halfRoom =
+        std::min(contentWidth / 2 - iconRight, star.x - boxHalf - contentWidth / 2) - textGap;
+    comm::utils::fitText(name, 2 * halfRoom, 0.8f * size.height);
     return faces;
 }
 

@@ -31,10 +31,19 @@ public:
     engine::Text& title() const { return title_; }
     engine::Text& stars() const { return stars_; }
 
+protected:
+    // The star's size and the texts' widths are known once the header is on the stage.
+    void attached() override;
+
 private:
+    void fitCounterAndTitle();
+
     float barHeight_;
+    float contentWidth_;
+    float titleSize_;
     engine::Text& title_;
     engine::Text& stars_;
+    engine::DisplayObject* star_ = nullptr;
 };
 
 }  // namespace nav

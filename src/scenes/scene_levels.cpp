@@ -117,6 +117,7 @@ void SceneLevels::addTile(int level, const LevelGrid& grid, int index) {
         auto& number = tile.add<engine::Text>(
             std::to_string(level), engine::TextStyle{"Colaborate-Medium", 120, 0, engine::TextAlign::center});
         number.name = "level_number";
+        comm::utils::fitText(number, 0.8f * s, 0.5f * s);
         number.y = -0.2903225806451613f * s / 2;
     } else {
         const float lockWidth = 0.37f * s;

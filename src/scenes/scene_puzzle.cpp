@@ -31,21 +31,11 @@
 
 namespace play {
 
-ClueKind clueKind(const Clue& clue) {
-    if (!clue.isImage()) return clue.isSplit() ? ClueKind::splitText : ClueKind::text;
-    if (clue.isCam()) return ClueKind::camera;
-    if (clue.isDoubled()) return ClueKind::doubled;
-    if (clue.isMap()) return ClueKind::map;
-    if (clue.isFlag()) return ClueKind::flag;
-    if (clue.isThel()) return ClueKind::shadow;
-    return ClueKind::picture;
-}
-
 std::optional<std::string> questionType(const Clue& clue) {
     const std::string& title = clue.title();
     const std::string& q = clue.getQueston();
     auto has = [](const std::string& text, const char* part) { return text.find(part) != std::string::npos; };
-    const ClueKind kind = clueKind(clue);
+    const ClueKind kind = clue.kind();
     if (has(title, "مَعَانِي") || title == "أدب") return "adb";
     if (title == "هل تعلم ؟!" || title == "معلومات عامة") return "gen";
     if (has(title, "الشاشة") || has(q, "mov/") || has(q, "actr2/")) return "tv";
@@ -109,7 +99,7 @@ void ScenePuzzle::showHeader() {
         std::to_string(context_.coinsManager.coins()),
         engine::TextStyle{nav.settings.getText(AppSettings::fontKey), 37, 0, engine::TextAlign::center});
     coins.name = "puzzle_coins";
-    coins.x = W - 115;
+    comm::utils::placeLeftOf(coins, icon, 8);
     coins.y = header.middle() + 4;
     coinsText_ = engine::Ref<engine::Text>(coins);
     auto& area = header.add<engine::Rect>(160, headerHeight_);
@@ -176,14 +166,14 @@ void ScenePuzzle::showTextClue(engine::Group& frame, float centerY, float frameW
     question.name = "clue_text";
     question.y = centerY;
     clueText_ = engine::Ref<engine::Text>(question);
-    if (clueKind(*clue_) == ClueKind::splitText)
+    if (clue_->kind() == ClueKind::split)
         kind_ = std::make_unique<SplitText>(stage(), *clue_, context_.clueHintsState, question);
 }
 
 void ScenePuzzle::showPictureClue(engine::Group& frame, float centerY, float frameW, float contentH) {
     questionWidth_ = frameW - 5;
     const float boxW = frameW - 5, boxH = contentH;
-    const ClueKind kind = clueKind(*clue_);
+    const ClueKind kind = clue_->kind();
     const std::string path = cluePicturesFolder + clue_->getQueston();
     if (kind == ClueKind::camera) {
         auto& camera = frame.add<Camera>(stage(), context_.nav.sounds, path, boxW, boxH);
@@ -219,6 +209,7 @@ void ScenePuzzle::showPictureClue(engine::Group& frame, float centerY, float fra
     ClueHintsState& state = context_.clueHintsState;
     switch (kind) {
         case ClueKind::doubled:
+        case ClueKind::equation:
             kind_ = std::make_unique<DoubledPicture>(stage(), *clue_, state, masked, image, boxW, boxH);
             break;
         case ClueKind::map:

@@ -28,10 +28,6 @@ struct PlayContext;
 
 inline constexpr const char* puzzleSceneName = "scene_puzzle";
 
-// How the question shows. A clue may pass several tests; the first of this order wins for a
-// picture: camera, doubled, map, flag, shadow.
-enum class ClueKind { text, splitText, picture, camera, doubled, map, flag, shadow };
-ClueKind clueKind(const Clue& clue);
 // The type a first-open solve of the clue is credited as, if any.
 std::optional<std::string> questionType(const Clue& clue);
 // How long the board waits after a right answer of a clue without a reveal of its own.

@@ -58,28 +58,17 @@ nlohmann::json AppSettings::get(std::string_view name) const { return store_.get
 
 void AppSettings::set(std::string_view name, nlohmann::json value) { store_.set(name, std::move(value)); }
 
-template <class T, class Reader>
-T AppSettings::typed(std::string_view name, Reader read, T fallback, const char* kind) const {
+template <class T>
+T AppSettings::typed(std::string_view name) const {
     const nlohmann::json stored = store_.get(name);
-    if (!stored.is_null()) {
-        if (auto value = read(stored)) return *value;
+    return comm::readOrDefault<T>(stored, defaultValue(name), [&](const char* kind) {
         if (warned_.insert(std::string(name)).second)
             engine::console("settings: " + std::string(name) + " holds " + comm::encodeJson(stored) +
                             ", not a " + kind + "; using its default");
-    }
-    if (auto value = read(defaultValue(name))) return *value;
-    return fallback;
+    });
 }
 
-std::int64_t AppSettings::getInt(std::string_view name) const {
-    return typed<std::int64_t>(name, comm::intOf, 0, "number");
-}
-double AppSettings::getNumber(std::string_view name) const {
-    return typed<double>(name, comm::numberOf, 0.0, "number");
-}
-bool AppSettings::getBool(std::string_view name) const {
-    return typed<bool>(name, comm::boolOf, false, "boolean");
-}
-std::string AppSettings::getText(std::string_view name) const {
-    return typed<std::string>(name, comm::textOf, std::string(), "text");
-}
+std::int64_t AppSettings::getInt(std::string_view name) const { return typed<std::int64_t>(name); }
+double AppSettings::getNumber(std::string_view name) const { return typed<double>(name); }
+bool AppSettings::getBool(std::string_view name) const { return typed<bool>(name); }
+std::string AppSettings::getText(std::string_view name) const { return typed<std::string>(name); }

@@ -90,8 +90,8 @@ public:
     std::string getText(std::string_view name) const;
 
 private:
-    template <class T, class Reader>
-    T typed(std::string_view name, Reader read, T fallback, const char* kind) const;
+    template <class T>
+    T typed(std::string_view name) const;
 
     comm::DataSaver& store_;
     std::map<std::string, nlohmann::json, std::less<>> defaults_;

@@ -41,7 +41,7 @@ std::string kindOfFile(mode_t mode) {
     if (S_ISFIFO(mode)) return "a pipe";
     if (S_ISSOCK(mode)) return "a socket";
     if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
-    return "not a regular file";
+    return "something else";
 }
 
 // `why` says what went wrong when the answer is unreadable.
@@ -56,8 +56,13 @@ ReadStatus readAll(const std::filesystem::path& path, comm::FileOps& ops, std::s
         return ReadStatus::unreadable;
     }
     struct stat info {};
-    if (ops.fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        why = S_ISREG(info.st_mode) ? reason(errno) : kindOfFile(info.st_mode) + ", not a regular file";
+    if (ops.fstat(fd, &info) != 0) {
+        why = reason(errno);
+        ops.close(fd);
+        return ReadStatus::unreadable;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        why = kindOfFile(info.st_mode) + ", not a regular file";
         ops.close(fd);
         return ReadStatus::unreadable;
     }

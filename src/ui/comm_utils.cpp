@@ -20,6 +20,16 @@ void fixTextSize(engine::Text& text, float maxSize, float maxWidth, float maxHei
     if (tried) text.setFontSize(low);
 }
 
+void fitText(engine::Text& text, float maxWidth, float maxHeight) {
+    if (text.textWidth() > maxWidth || text.height() > maxHeight)
+        fixTextSize(text, text.style().size, maxWidth, maxHeight);
+}
+
+void placeLeftOf(engine::Text& counter, const engine::DisplayObject& icon, float gap) {
+    counter.anchorX = 1;
+    counter.x = icon.x - icon.width() * icon.xScale * icon.anchorX - gap;
+}
+
 double inOutCubicOvershoot(double t, double d, double b, double c) {
     if (d <= 0) return b + c;
     constexpr double s = 2.8;

@@ -11,6 +11,13 @@ namespace comm::utils {
 // A `maxSize` of 11 or less tries no size and leaves the text as it is.
 void fixTextSize(engine::Text& text, float maxSize, float maxWidth, float maxHeight);
 
+// Makes `text` smaller only when it does not fit maxWidth × maxHeight at its size.
+void fitText(engine::Text& text, float maxWidth, float maxHeight);
+
+// Puts a counter with its right edge `gap` left of its icon, so that more digits grow away from
+// the icon instead of into it.
+void placeLeftOf(engine::Text& counter, const engine::DisplayObject& icon, float gap);
+
 // An in-out cubic "back" curve with overshoot 2.8: dips below the start, overshoots the end,
 // then settles on it.
 double inOutCubicOvershoot(double t, double d, double b, double c);

@@ -12,6 +12,7 @@
 #include "engine/display/image.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
+#include "model/ui_texts.h"
 #include "support/headless_engine.h"
 
 namespace comm {
@@ -237,7 +238,7 @@ TEST_F(AppTest, AFailedSaveIsToldOnScreenOnceAndWrittenWhenTheFolderIsBack) {
     const auto documents = engine().folders().documents;
     const auto away = documents.string() + ".away";
     auto toasts = [this] {
-        return engine::dumpStage(engine().stage()).dump().find(App::saveFailedText) != std::string::npos;
+        return engine::dumpStage(engine().stage()).dump().find(uiTexts::saveFailed) != std::string::npos;
     };
     ASSERT_FALSE(toasts());
     const int coins = app->coinsManager.coins();

@@ -92,6 +92,24 @@ TEST(FirebaseConfig, FetchedValuesOverrideDefaultsAndOutliveTheServer) {
     EXPECT_TRUE(quiet.lines().empty()) << "broken kept values were reported when they came, not at every start";
 }
 
+// An answer near the size cap made of many small maps once froze the frame for a minute; it is
+// read on the worker thread now, in linear time, and arrives whole.
+TEST(FirebaseConfig, AnAnswerOfManyMapsIsReadWhole) {
+    testing_support::TempDir dir;
+    std::int64_t now = 1'700'000'000;
+    std::string body = R"({"sessionLength": "60", "many": [)";
+    for (int i = 0; i < 300'000; ++i) body += i ? ",{}" : "{}";
+    body += "]}";
+    ASSERT_LT(body.size(), comm::FirebaseConfig::maxAnswerBytes);
+    LocalHttpServer server;
+    server.route("/config", Reply::text(body));
+    engine::ConsoleCapture console;
+    AppRun run(dir.path(), server.url("/config"), &now);
+    run.start();
+    EXPECT_EQ(run.configuration.get(run.configuration.sessionLength), json(60));
+    EXPECT_EQ(run.remote.getVal("many", nullptr).size(), 300'000u);
+}
+
 TEST(FirebaseConfig, AnAddressThatIsNotHttpsStaysOfflineUnlessItIsThisMachine) {
     testing_support::TempDir dir;
     std::int64_t now = 1'700'000'000;

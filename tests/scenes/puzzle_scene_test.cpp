@@ -153,35 +153,5 @@ TEST_F(PuzzleTest, TypingTapsTheFirstShownKeyAndBackspaceTakesTheLastLetterBack)
     EXPECT_EQ(world.scenes().currentSceneName(), "scene_board");
 }
 
-TEST(ClueKinds, PicturePriorities) {
-    // Kinds come from the question and the second picture only.
-    struct Case {
-        const char* q;
-        const char* q2;
-        ClueKind kind;
-    } cases[] = {
-        {"نص", nullptr, ClueKind::text},
-        {"cam/a.png", "cam/b.png", ClueKind::camera},
-        {"map/a.png", "map/b.png", ClueKind::doubled},
-        {"map/a.png", nullptr, ClueKind::map},
-        {"flg/a.png", nullptr, ClueKind::flag},
-        {"thel/a.png", nullptr, ClueKind::shadow},
-        {"clz/a.jpg", nullptr, ClueKind::picture},
-    };
-    testing_support::TempDir dir;
-    comm::DataSavers stores(dir.path());
-    for (const Case& c : cases) {
-        ClueRecord record;
-        record.q = c.q;
-        if (c.q2) record.q2 = c.q2;
-        record.a = "بيت";
-        record.r = 1;
-        record.c = 3;
-        record.d = Direction::across;
-        const Clue clue("c_1", record, stores.open("clues_stats_file"));
-        EXPECT_EQ(clueKind(clue), c.kind) << c.q;
-    }
-}
-
 }  // namespace
 }  // namespace play

@@ -24,8 +24,8 @@ TEST(ParseJson, RefusesNestingPastTheLimitAndOnlyThat) {
         {"at the limit", nested(comm::maxJsonDepth), true},
         {"at the limit with a value", nested(comm::maxJsonDepth, "1"), true},
         {"one past the limit", nested(comm::maxJsonDepth + 1), false},
-        {"maps count as lists do", std::string(comm::maxJsonDepth, '[') + "{}" + std::string(comm::maxJsonDepth, ']'),
-         false},
+        {"maps count as lists do",
+         std::string(comm::maxJsonDepth, '[') + "{}" + std::string(comm::maxJsonDepth, ']'), false},
         {"brackets inside a text", "[\"" + std::string(1000, '[') + "\"]", true},
         {"an escaped quote keeps the text open", "[\"\\\"" + std::string(1000, '{') + "\"]", true},
         {"an escaped backslash closes it", "[\"\\\\\"," + nested(comm::maxJsonDepth) + "]", false},
@@ -59,3 +59,35 @@ TEST(ParseJson, AStoreOfAHundredAndSixtyThousandMapsOpensWhole) {
 }
 
 }  // namespace
+
+TEST(ReadOrDefault, TheValueThenTheBuiltInThenZeroAndOnlyRealMismatchesAreTold) {
+    using nlohmann::json;
+    struct Case {
+        const char* name;
+        json value;
+        json builtIn;
+        std::int64_t expected;
+        bool told;
+    } cases[] = {
+        {"a value of the kind", 7, 3, 7, false},
+        {"a fraction is cut", 7.9, 3, 7, false},
+        {"nothing set", json(), 3, 3, false},
+        {"a value of another kind", "seven", 3, 3, true},
+        {"the built-in value itself, of another kind", "x", "x", 0, false},
+        {"neither of the kind", true, "x", 0, true},
+        {"no built-in value", json::array(), json(), 0, true},
+    };
+    for (const Case& c : cases) {
+        std::string told;
+        const std::int64_t read =
+            comm::readOrDefault<std::int64_t>(c.value, c.builtIn, [&](const char* kind) { told = kind; });
+        EXPECT_EQ(read, c.expected) << c.name;
+        EXPECT_EQ(told, c.told ? "number" : "") << c.name;
+    }
+    std::string kind;
+    const auto remember = [&](const char* name) { kind = name; };
+    EXPECT_EQ(comm::readOrDefault<std::string>(json(5), json("on"), remember), "on");
+    EXPECT_EQ(kind, "text");
+    EXPECT_TRUE(comm::readOrDefault<bool>(json("yes"), json(true), remember));
+    EXPECT_EQ(kind, "boolean");
+}

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "content/clue_bank.h"
-#include "content/clue_kind.h"
 #include "content/picture_file.h"
+#include "model/clue_kind.h"
 #include "model/puzzle_database.h"
 #include "support/temp_dir.h"
 #include "tools/content_fixture.h"
@@ -265,12 +265,12 @@ TEST(ShippedPuzzles, PassTheCheckerAndIntroduceEveryKind) {
 
     const PuzzleDatabase database = readPuzzleDatabase(root / "res/puzzles/puzzles.json");
     ASSERT_GE(database.boards.size(), 54u);
-    std::set<content::ClueKind> kinds;
+    std::set<ClueKind> kinds;
     for (std::size_t b = 0; b < 27; ++b) {
-        for (const ClueRecord& clue : database.boards[b].clues) kinds.insert(content::kindOf(clue));
+        for (const ClueRecord& clue : database.boards[b].clues) kinds.insert(clueKind(clue));
     }
-    for (const content::ClueKind kind : content::kAllKinds) {
-        EXPECT_TRUE(kinds.contains(kind)) << content::kindName(kind) << " is missing from packs 1 to 3";
+    for (const ClueKind kind : allClueKinds) {
+        EXPECT_TRUE(kinds.contains(kind)) << clueKindName(kind) << " is missing from packs 1 to 3";
     }
 }
 

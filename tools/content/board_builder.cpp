@@ -127,7 +127,7 @@ private:
                 keptAnswers_.insert(key);
                 const auto found = byAnswer.find(key);
                 board.entries.push_back(found == byAnswer.end() ? nullptr : found->second);
-                if (static_cast<int>(b) < kIntroBoards) introKinds_.insert(kindOf(clue));
+                if (static_cast<int>(b) < kIntroBoards) introKinds_.insert(clueKind(clue));
             }
             report("board " + std::to_string(b + 1) + ": kept");
             result_.boards.push_back(std::move(board));
@@ -187,7 +187,7 @@ private:
         }
         if (number < 2 || number > kIntroBoards) return order;
         std::vector<std::size_t> boosted;
-        for (const ClueKind kind : kAllKinds) {
+        for (const ClueKind kind : allClueKinds) {
             if (introKinds_.contains(kind)) continue;
             int taken = 0;
             for (const std::size_t id : order) {
@@ -395,12 +395,12 @@ private:
     void noteMissingKinds() {
         std::set<ClueKind> inBank;
         for (const BankEntry& entry : bank_.entries) inBank.insert(entry.kind);
-        for (const ClueKind kind : kAllKinds) {
+        for (const ClueKind kind : allClueKinds) {
             if (introKinds_.contains(kind)) continue;
             result_.notes.push_back(inBank.contains(kind)
-                                        ? "no " + std::string(kindName(kind)) +
+                                        ? "no " + std::string(clueKindName(kind)) +
                                               " clue fits the boards of packs 1 to 3"
-                                        : "the bank has no " + std::string(kindName(kind)) + " clue");
+                                        : "the bank has no " + std::string(clueKindName(kind)) + " clue");
         }
         if (result_.answerClashes > 0) {
             result_.notes.push_back(

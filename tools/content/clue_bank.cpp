@@ -131,7 +131,7 @@ std::optional<BankEntry> readEntry(const json& record, const std::string& file, 
     }
     std::optional<ClueKind> kind;
     if (auto name = read.text("kind", true)) {
-        kind = kindNamed(*name);
+        kind = clueKindNamed(*name);
         if (kind) {
             entry.kind = *kind;
         } else {
@@ -174,14 +174,14 @@ std::optional<BankEntry> readEntry(const json& record, const std::string& file, 
     if (!entry.clue.e.empty()) {
         if (auto problem = extraLettersProblem(entry.clue.a, entry.clue.e, false)) read.fail(*problem);
     }
-    const ClueKind seen = kindOf(entry.clue);
+    const ClueKind seen = clueKind(entry.clue);
     if (!folderFits(entry.kind, seen)) {
-        read.fail("field \"kind\" is \"" + std::string(kindName(entry.kind)) +
-                  "\" but the game reads the clue as \"" + std::string(kindName(seen)) +
+        read.fail("field \"kind\" is \"" + std::string(clueKindName(entry.kind)) +
+                  "\" but the game reads the clue as \"" + std::string(clueKindName(seen)) +
                   "\" (its picture folder, \"q2\" and \"sp\" decide)");
     }
     if ((entry.kind == ClueKind::doubled || entry.kind == ClueKind::equation) && !entry.clue.q2) {
-        read.fail("field \"q2\" is missing: every " + std::string(kindName(entry.kind)) +
+        read.fail("field \"q2\" is missing: every " + std::string(clueKindName(entry.kind)) +
                   " clue has a second picture");
     }
     if (isPictureKind(seen)) {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "content/clue_kind.h"
+#include "model/clue_kind.h"
 #include "model/puzzle_database.h"
 
 namespace content {

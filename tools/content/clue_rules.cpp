@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "content/clue_kind.h"
+#include "model/clue_kind.h"
 #include "model/string_utils.h"
 
 namespace content {
@@ -136,7 +136,7 @@ std::vector<std::string> clueProblems(const ClueRecord& clue) {
     std::vector<std::string> problems;
     if (auto problem = answerProblem(clue.a)) problems.push_back(*problem);
 
-    const ClueKind kind = kindOf(clue);
+    const ClueKind kind = clueKind(clue);
     if (isPictureKind(kind)) {
         if (auto problem = picturePathProblem(clue.q)) problems.push_back(field("q", *problem));
     }
@@ -163,7 +163,7 @@ std::vector<std::string> clueProblems(const ClueRecord& clue) {
                                    ": a camera starts open by more than 0 and less than 60 degrees"));
             }
         } else {
-            problems.push_back(field("p", "is set on a " + std::string(kindName(kind)) +
+            problems.push_back(field("p", "is set on a " + std::string(clueKindName(kind)) +
                                               " clue; only map and camera pictures use it"));
         }
     }

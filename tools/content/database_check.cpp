@@ -4,11 +4,11 @@
 #include <map>
 #include <system_error>
 
-#include "content/clue_kind.h"
 #include "content/clue_rules.h"
 #include "content/layout_rules.h"
 #include "content/picture_file.h"
 #include "model/category_titles.h"
+#include "model/clue_kind.h"
 #include "model/puzzle_database.h"
 #include "model/string_utils.h"
 #include "storage/io_utils.h"
@@ -130,7 +130,7 @@ std::vector<std::string> checkDatabase(const nlohmann::json& document, const Che
                 problems.push_back(name + ": field \"t\" is \"" + clue.t +
                                    "\", neither a category title nor a title a bank clue gives itself");
             }
-            if (isPictureKind(kindOf(clue))) {
+            if (isPictureKind(clueKind(clue))) {
                 checkPicture(options.pictures, clue.q, name, referenced, problems);
                 if (clue.q2) checkPicture(options.pictures, *clue.q2, name, referenced, problems);
             }

@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
-#include "content/clue_kind.h"
+#include "model/clue_kind.h"
 #include "model/pack_info.h"
 
 namespace content {
@@ -45,11 +45,11 @@ std::string decimal(double value) {
 
 std::string kindsText(const std::map<ClueKind, int>& kinds) {
     std::string text;
-    for (const ClueKind kind : kAllKinds) {
+    for (const ClueKind kind : allClueKinds) {
         const auto found = kinds.find(kind);
         if (found == kinds.end()) continue;
         if (!text.empty()) text += ", ";
-        text += kindName(kind);
+        text += clueKindName(kind);
         if (found->second > 1) text += ' ' + std::to_string(found->second);
     }
     return text;
@@ -124,7 +124,7 @@ std::string buildReport(const BuildResult& result, const ClueBank& bank, const B
     }
 
     std::vector<std::string> header{"pack", "boards", "clues", "mean level", "fill"};
-    for (const ClueKind kind : kAllKinds) header.emplace_back(kindName(kind));
+    for (const ClueKind kind : allClueKinds) header.emplace_back(clueKindName(kind));
     text += "\n## Kinds per pack\n\n" + tableRow(header) + tableRule(header.size());
     for (const PackInfo& pack : buildPacks(static_cast<int>(boards.size()))) {
         std::map<ClueKind, int> kinds;
@@ -135,7 +135,7 @@ std::string buildReport(const BuildResult& result, const ClueBank& bank, const B
         for (int level = pack.startLevel; level <= pack.endLevel; ++level) {
             const BuiltBoard& board = boards[static_cast<std::size_t>(level - 1)];
             for (std::size_t k = 0; k < board.record.clues.size(); ++k) {
-                ++kinds[kindOf(board.record.clues[k])];
+                ++kinds[clueKind(board.record.clues[k])];
                 ++packClues;
                 if (board.entries[k]) {
                     levels += board.entries[k]->level;
@@ -147,7 +147,7 @@ std::string buildReport(const BuildResult& result, const ClueBank& bank, const B
         std::vector<std::string> row{std::to_string(pack.num), std::to_string(pack.numOfLevels),
                                      std::to_string(packClues), decimal(levels / std::max(1, levelled)),
                                      percent(packFill / pack.numOfLevels)};
-        for (const ClueKind kind : kAllKinds) row.push_back(std::to_string(kinds[kind]));
+        for (const ClueKind kind : allClueKinds) row.push_back(std::to_string(kinds[kind]));
         text += tableRow(row);
     }
 
@@ -158,7 +158,7 @@ std::string buildReport(const BuildResult& result, const ClueBank& bank, const B
         std::map<ClueKind, int> kinds;
         std::map<std::string, int> cats;
         for (std::size_t k = 0; k < board.record.clues.size(); ++k) {
-            ++kinds[kindOf(board.record.clues[k])];
+            ++kinds[clueKind(board.record.clues[k])];
             ++cats[board.entries[k] ? board.entries[k]->cat : "(not in the bank)"];
         }
         std::string catText;

@@ -170,7 +170,7 @@ bool ScriptRunner::execute(const ScriptCommand& command) {
             if (engine_.captureScreen(command.text)) return true;
             return fail(command, "the screenshot " + command.text + " could not be written");
         case Kind::dump: {
-            const std::string json = dumpStage(stage).dump();
+            const std::string json = dumpText(dumpStage(stage));
             if (command.text == "-") {
                 out_ << json << '\n';
                 out_.flush();

@@ -39,6 +39,10 @@ nlohmann::json dumpObject(const DisplayObject& object) {
     return node;
 }
 
+std::string dumpText(const nlohmann::json& dump) {
+    return dump.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
 nlohmann::json dumpStage(Stage& stage) {
     nlohmann::json document;
     const std::string scene = stage.scenes().currentSceneName();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <nlohmann/json.hpp>
+#include <string>
 
 namespace engine {
 
@@ -12,5 +13,8 @@ class Stage;
 
 nlohmann::json dumpStage(Stage& stage);
 nlohmann::json dumpObject(const DisplayObject& object);
+// The dump as one line of JSON. Names and texts come from content and remote configuration, so
+// bytes that are not UTF-8 are written as U+FFFD instead of failing the whole dump.
+std::string dumpText(const nlohmann::json& dump);
 
 }  // namespace engine

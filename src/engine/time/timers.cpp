@@ -45,6 +45,15 @@ std::size_t Timers::count() const {
 void Timers::step() {
     const std::int64_t now = clock_.now();
     stepping_ = true;
+    // However the step ends, a callback that throws included, the timers are left as after a
+    // whole step: no longer being stepped, and rid of the finished ones.
+    struct EndOfStep {
+        Timers& timers;
+        ~EndOfStep() {
+            timers.stepping_ = false;
+            std::erase_if(timers.timers_, [](const Timer& t) { return t.cancelled; });
+        }
+    } endOfStep{*this};
     // Only the timers that exist now take part; ones made by callbacks have higher ids.
     const std::uint64_t lastId = nextId_ - 1;
     while (true) {
@@ -72,8 +81,6 @@ void Timers::step() {
         }
         callback();  // may push new timers: `next` is not used after this
     }
-    stepping_ = false;
-    std::erase_if(timers_, [](const Timer& t) { return t.cancelled; });
 }
 
 }  // namespace engine

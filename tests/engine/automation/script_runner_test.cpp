@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/automation/tree_dump.h"
 #include "engine/base/console.h"
 #include "engine/display/group.h"
 #include "engine/display/image.h"
@@ -130,6 +131,19 @@ TEST_F(ScriptRunnerTest, ABadLineInAStreamEndsTheRunAsABadScript) {
     ConsoleCapture console;
     EXPECT_EQ(ScriptRunner(engine(), out).run(*source), ScriptRunner::badScript);
     EXPECT_TRUE(console.contains("script line 2: unknown command 'wiat'"));
+}
+
+// Names and texts can carry bytes that are not UTF-8 (a damaged database, a remote text); the
+// dump writes them as U+FFFD instead of throwing out of the run.
+TEST(TreeDump, BytesThatAreNotUtf8StillGiveOneLineOfJson) {
+    Group root;
+    root.add<Rect>(10.f, 10.f).name = "bad \xc3\x28 name";
+    root.add<Image>("res/x/\xff.png", 10.f, 10.f);
+    const std::string line = dumpText(dumpObject(root));
+    EXPECT_EQ(line.find('\n'), std::string::npos);
+    const auto dump = nlohmann::json::parse(line);
+    EXPECT_EQ(dump["children"][0]["name"], "bad \xef\xbf\xbd( name");
+    EXPECT_EQ(dump["children"][1]["image"], "res/x/\xef\xbf\xbd.png");
 }
 
 TEST_F(ScriptRunnerTest, DumpWritesTheTreeAsOneJsonLine) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -120,6 +122,23 @@ TEST(Timers, ATimerMadeInACallbackWithNoDelayRunsOnTheNextStep) {
     EXPECT_EQ(f.log, (std::vector<std::string>{"10:outer"}));
     f.advance(0);
     EXPECT_EQ(f.log, (std::vector<std::string>{"10:outer", "10:inner"}));
+}
+
+TEST(Timers, ACallbackThatThrowsLeavesTheTimersAsAfterAWholeStep) {
+    Fixture f;
+    auto held = std::make_shared<int>(0);
+    f.timers.performWithDelay(10, [] { throw std::runtime_error("callback failed"); });
+    f.timers.performWithDelay(10, [&f] { f.record("after"); });
+    const TimerId later = f.timers.performWithDelay(50, [held] {});
+    f.clock.advance(10);
+    EXPECT_THROW(f.timers.step(), std::runtime_error);
+    // Outside a step a cancelled timer lets go of what its callback holds at once.
+    f.timers.cancel(later);
+    EXPECT_EQ(held.use_count(), 1);
+    // The timer due after the one that threw runs on the next step; the one that threw is done.
+    f.advance(0);
+    EXPECT_EQ(f.log, (std::vector<std::string>{"10:after"}));
+    EXPECT_EQ(f.timers.count(), 0u);
 }
 
 TEST(Timers, ATimerTiedToAnObjectStopsWhenTheObjectGoes) {

@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# Plays the game headless on every device profile (or the ones named) and writes the screens a
+# player meets: the main menu, the packs (top and the long names further down), the levels of
+# pack 1 and pack 12, the locked-pack and hints-earned dialogs, a board, a text and a picture clue
+# and the completion card. Each profile gets a contact sheet docs/screens/contact_PROFILE.png; with
+# KEEP_SCREENS=1 the single screens stay in docs/screens/PROFILE/ too.
+#   tools/screens/tour.sh [BUILD_DIR] [PROFILE...]
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+build=$(cd "${1:-$root/build/test}" && pwd)
+shift || true
+profiles=("$@")
+[ ${#profiles[@]} -gt 0 ] || profiles=(simulator iphone-8 iphone-x iphone-4 ipad android-tall android android-small)
+tilwan="$build/tilwan"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
+
+# A player well into the game: 297 stars over levels 1 to 99, 290 coins, packs 11 and 12 open.
+seed() {  # data folder
+    mkdir -p "$1"
+    python3 - "$1" <<'PY'
+import json, sys
+folder = sys.argv[1]
+json.dump({str(level): 3 for level in range(1, 100)}, open(f"{folder}/level_stars", "w"))
+json.dump({"coins": 290, "maxSolvedLevelKey": 101, "appRatingAskedOn": 105, "popedShouldLogin": True,
+           "popHintsForStars": True, "sceneCurrentPackKey": 12}, open(f"{folder}/settings", "w"))
+PY
+}
+
+for device in "${profiles[@]}"; do
+    out="$work/screens/$device"
+    mkdir -p "$out"
+    run() {  # data folder, then the script on standard input
+        (cd "$out" && "$tilwan" --headless --device "$device" --data-dir "$1" --script - >/dev/null 2>>"$work/$device.log") ||
+            { echo "tour: a script failed on $device:" >&2; tail -2 "$work/$device.log" >&2; }
+    }
+    # A fresh install: the menu, the packs, pack 1 with its toast, a locked pack, a locked level.
+    run "$work/$device-fresh" <<'SCRIPT'
+wait 3000
+screenshot main_menu.png
+tapName button_play
+wait 800
+screenshot packs.png
+tapName pack_2
+wait 600
+screenshot dialog_locked_pack.png
+key back
+wait 400
+tapName pack_1
+wait 700
+screenshot levels_toast.png
+wait 3000
+screenshot levels.png
+SCRIPT
+    seed "$work/$device-far"
+    run "$work/$device-far" <<'SCRIPT'
+wait 3000
+tapName button_play
+wait 1500
+drag 400 1100 400 700
+wait 600
+screenshot packs_far.png
+tapName pack_12
+wait 900
+screenshot levels_pack12.png
+tapName level_100
+wait 1200
+screenshot board_level100.png
+SCRIPT
+    python3 "$root/tests/scripts/play_level1.py" "$tilwan" "$work/$device-play" --device "$device" \
+        --screens "$out" >/dev/null 2>>"$work/$device.log" || echo "tour: the level 1 play failed on $device" >&2
+    python3 "$root/tools/screens/contact_sheet.py" "$out" "$work/$device.svg" "$device"
+    rsvg-convert --unlimited "$work/$device.svg" -o "$root/docs/screens/contact_$device.png"
+    echo "tour: $device: $(ls "$out" | wc -l) screens"
+    if [ "${KEEP_SCREENS:-0}" = 1 ]; then rm -rf "$root/docs/screens/$device" && cp -r "$out" "$root/docs/screens/$device"; fi
+done
