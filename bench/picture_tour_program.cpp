@@ -35,7 +35,7 @@ std::pair<double, double> residentMiB() {
 }
 
 // Runs `ms` of game time a frame at a time, drawing each frame as a window would.
-void play(engine::Engine& engine, int ms) {
+void playDrawing(engine::Engine& engine, int ms) {
     for (int elapsed = 0; elapsed < ms; elapsed += engine.frameMs()) {
         engine.frame();
         engine.renderer().draw(engine.stage().root());
@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
         appOptions.device = profile;
         comm::App app(*engine, std::move(appOptions), platform::Services::desktop());
         engine->launch();
-        play(*engine, 1000);
+        playDrawing(*engine, 1000);
         const auto [startRss, startPeak] = residentMiB();
         std::printf("budget %.0f MiB; at the main menu: RSS %.1f MiB (peak %.1f), pictures %.1f MiB\n",
                     static_cast<double>(options.pictureBudgetBytes) / (1 << 20), startRss, startPeak,
@@ -80,7 +80,7 @@ int main(int argc, char** argv) {
             engine::SceneParams board;
             board.set("levelNum", level);
             scenes.gotoScene("scene_board", {engine::SceneEffect::none, 0, std::move(board)});
-            play(*engine, 400);
+            playDrawing(*engine, 400);
             std::shared_ptr<Crossword> crossword = app.crosswordDB.loadPuzzle(app.levelMapper.getLevel(level));
             if (!crossword) continue;
             for (Clue& clue : crossword->allClues()) {
@@ -89,7 +89,7 @@ int main(int argc, char** argv) {
                 params.set("crossword", crossword);
                 params.set("levelNum", level);
                 scenes.gotoScene("scene_puzzle", {engine::SceneEffect::none, 0, std::move(params)});
-                play(*engine, 500);
+                playDrawing(*engine, 500);
                 peakPictures =
                     std::max(peakPictures, static_cast<double>(engine->renderer().pictureBytes()) / (1 << 20));
                 ++clues;

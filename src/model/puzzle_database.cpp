@@ -5,6 +5,7 @@
 #include <cmath>
 #include <map>
 
+#include "model/clue_kind.h"
 #include "model/string_utils.h"
 #include "storage/io_utils.h"
 #include "storage/json_values.h"
@@ -117,10 +118,6 @@ private:
     bool failed_ = false;
 };
 
-bool namesPicture(std::string_view question) {
-    return question.find(".png") != std::string_view::npos || question.find(".jpg") != std::string_view::npos;
-}
-
 std::string describeBoard(std::size_t index, const std::string& puzzleId) {
     std::string name = "board " + std::to_string(index + 1);
     if (!puzzleId.empty()) name += " \"" + puzzleId + "\"";
@@ -147,7 +144,7 @@ std::optional<ClueRecord> parseClue(const json& record, const std::string& where
     }
     // The game loads a picture from the path as it stands, so one that leaves the picture
     // folder is refused here, not only by the content checker.
-    if (namesPicture(clue.q))
+    if (isPictureQuestion(clue.q))
         if (auto problem = picturePathProblem(clue.q)) check.failField("q", *problem);
     clue.q2 = check.text("q2", false);
     if (clue.q2)

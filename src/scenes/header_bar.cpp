@@ -6,6 +6,7 @@
 #include "engine/display/text.h"
 #include "model/ui_texts.h"
 #include "ui/colors.h"
+#include "ui/comm_utils.h"
 #include "ui/sounds.h"
 
 float headerBarHeight(float safeAreaTop) { return 92 + safeAreaTop; }
@@ -38,11 +39,15 @@ void addHeaderBar(engine::Group& header, const HeaderBarStyle& style, const Soun
         if (onBack) onBack();
         return true;
     });
-    auto& arrow = header.add<engine::Image>("res/ui/Back-Button.png");
+    constexpr float arrowSide = 46, gap = 6;
+    auto& arrow = header.add<engine::Image>("res/ui/Back-Button.png", arrowSide, arrowSide);
     arrow.x = 40;
     arrow.y = middle;
+    // "رجوع" starts clear of the arrow and ends inside the touch area.
     auto& backText = header.add<engine::Text>(
         uiTexts::back, engine::TextStyle{style.font, style.backTextSize, 0, engine::TextAlign::center});
-    backText.x = 110;
+    backText.anchorX = 0;
+    backText.x = arrow.x + arrowSide / 2 + gap;
     backText.y = middle;
+    comm::utils::fitText(backText, headerBackAreaWidth - backText.x - gap, height);
 }

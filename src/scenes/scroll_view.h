@@ -14,7 +14,7 @@
 
 namespace engine {
 class Rect;
-class Stage;
+class Scope;
 }  // namespace engine
 
 namespace nav {
@@ -38,7 +38,7 @@ public:
     static constexpr float dragSlop = 10;
 
     // The list's top-left corner is at the group's origin.
-    ScrollView(engine::Stage& stage, Options options);
+    ScrollView(engine::Scope& scope, Options options);
 
     // A row under the previous one; its content goes into the returned group, whose origin is the
     // row's top-left corner. With a builder, the content is made only once the row shows, so a
@@ -59,7 +59,7 @@ private:
     void cull();
     void cull(RowState& row);
 
-    engine::Stage& stage_;
+    engine::Scope& scope_;
     Options options_;
     engine::Rect& backdrop_;
     engine::Group& content_;

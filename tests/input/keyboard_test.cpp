@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/scope.h"
 #include "engine/scene/stage.h"
 #include "input/answer_layout.h"
 #include "model/string_utils.h"
@@ -34,10 +35,10 @@ struct AnswerEntry {
         holder = &stage.sceneLayer().add<WordHolder>(stage, layout.holderCenterX, layout.holderCenterY,
                                                      layout.holderWidth, layout.holderHeight,
                                                      stringUtils::strLen(answer));
-        keys = &stage.sceneLayer().add<Keys>(stage, layout.keysCenterX, layout.keysCenterY, layout.keysWidth,
+        keys = &stage.sceneLayer().add<Keys>(scope, layout.keysCenterX, layout.keysCenterY, layout.keysWidth,
                                              layout.keysHeight, layout.keyRows, layout.keyCols, keyLetters,
                                              "AdobeArabic-Bold");
-        keyboard = std::make_unique<Keyboard>(stage, sounds, *keys, *holder,
+        keyboard = std::make_unique<Keyboard>(scope, sounds, *keys, *holder,
                                               [this](const std::string& value) { answers.push_back(value); });
     }
 
@@ -57,6 +58,7 @@ struct AnswerEntry {
     testing_support::RecordingAudio audio;
     Sounds sounds{audio, settings};
     engine::Stage stage;
+    engine::Scope scope{stage};
     WordHolder* holder = nullptr;
     Keys* keys = nullptr;
     std::unique_ptr<Keyboard> keyboard;

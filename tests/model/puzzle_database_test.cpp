@@ -225,8 +225,18 @@ TEST(CategoryTitles, LooksUpTitlesByShortName) {
     EXPECT_EQ(categoryTitle("fam"), categoryTitle("fam2"));
     EXPECT_EQ(categoryTitle("cam"), "وراء العدسة؟!");
     EXPECT_FALSE(categoryTitle("Cam").has_value());
-    EXPECT_TRUE(isCategoryTitle("أًعلام ودُول"));
-    EXPECT_FALSE(isCategoryTitle("أعلام ودول"));  // the marks are part of the title
+    EXPECT_TRUE(isCategoryTitle("أعلام ودول"));
+    EXPECT_TRUE(isCategoryTitle("إِسْلَامِيَّات"));
+    EXPECT_FALSE(isCategoryTitle("إسلاميات"));  // the marks are part of the title
+}
+
+// Screens compare titles with literals typed in NFC (the marks of a letter in canonical order:
+// fatha before shadda); a title stored in another order would never match them.
+TEST(CategoryTitles, AreStoredInTheOrderLiteralsAreTyped) {
+    EXPECT_EQ(categoryTitle("islam"), "\u0625\u0650\u0633\u0652\u0644\u064e\u0627\u0645\u0650\u064a\u064e\u0651\u0627\u062a");
+    EXPECT_EQ(categoryTitle("zoom"), "صورة مقرّبة");
+    EXPECT_EQ(categoryTitle("inv"), "اختراعات واكتشافات");
+    EXPECT_EQ(categoryTitle("bld"), "اسم البلد");
 }
 
 TEST(Packs, CoverTheBoardsNineLevelsAtATime) {

@@ -34,10 +34,10 @@ json smallBank() {
     const std::vector<std::string> cats = {"gen", "geo", "mf", "hist", "Adb", "who", "inv", "know"};
     json bank = json::array();
     for (std::size_t i = 0; i < words.size(); ++i) {
-        bank.push_back(fixture::bankEntry(cats[i % cats.size()], words[i], i < 30 ? 1 : 2));
+        bank.push_back(fixture::bankEntry(cats[i % cats.size()], words[i], i < 30 ? 2 : 5));
     }
-    bank.push_back({{"cat", "flag"}, {"kind", "flag"}, {"q", "flg/eg.png"}, {"a", "مصر"}, {"level", 1}});
-    bank.push_back({{"cat", "flag"}, {"kind", "flag"}, {"q", "flg/ma.png"}, {"a", "المغرب"}, {"level", 1}});
+    bank.push_back({{"cat", "flag"}, {"kind", "flag"}, {"q", "flg/eg.png"}, {"a", "مصر"}, {"score", 2}});
+    bank.push_back({{"cat", "flag"}, {"kind", "flag"}, {"q", "flg/ma.png"}, {"a", "المغرب"}, {"score", 2}});
     return bank;
 }
 
@@ -72,7 +72,7 @@ TEST(BoardBuilder, BuildsBoardsThatPassTheChecker) {
     ASSERT_EQ(repo.build(7), 0) << repo.output;
     EXPECT_NE(repo.output.find("board 1: 8 x 8, 5 clues"), std::string::npos) << repo.output;
 
-    const auto problems = content::checkDatabaseFile(repo.paths.database, {repo.paths.pictures, {}});
+    const auto problems = content::checkDatabaseFile(repo.paths.database, {repo.paths.pictures, {}, {}, {}});
     EXPECT_TRUE(problems.empty()) << joined(problems);
     const PuzzleDatabase database = readPuzzleDatabase(repo.paths.database);
     ASSERT_GE(database.boards.size(), 3u);
@@ -89,7 +89,7 @@ TEST(BoardBuilder, BuildsBoardsThatPassTheChecker) {
             EXPECT_EQ(stringUtils::charCount(clue.a) + stringUtils::charCount(clue.e), kKeyboardSize)
                 << clue.a;
             if (clue.q == "flg/eg.png") {
-                EXPECT_EQ(clue.t, "أًعلام ودُول");
+                EXPECT_EQ(clue.t, "أعلام ودول");
             }
         }
     }
@@ -127,7 +127,7 @@ TEST(BoardBuilder, KeepsTheBoardsAlreadyShipped) {
     const json after = json::parse(repo.database());
     ASSERT_GT(after.size(), 3u);
     for (std::size_t b = 0; b < 3; ++b) EXPECT_EQ(after[b], before[b]) << "board " << b + 1 << " changed";
-    const auto problems = content::checkDatabaseFile(repo.paths.database, {repo.paths.pictures, {}});
+    const auto problems = content::checkDatabaseFile(repo.paths.database, {repo.paths.pictures, {}, {}, {}});
     EXPECT_TRUE(problems.empty()) << joined(problems);
 
     const std::string current = repo.database();
@@ -172,6 +172,7 @@ TEST(ClueBank, NamesEveryEntryItCannotUse) {
         const char* name;
         json entry;
         std::string expected;
+        std::size_t readable = 1;  // entries read: a repeat is a problem between two sound entries
     };
     const auto entry = [](std::function<void(json&)> change) {
         json e = fixture::bankEntry("gen", "قمر");
@@ -182,8 +183,8 @@ TEST(ClueBank, NamesEveryEntryItCannotUse) {
         {"unknown category", entry([](json& e) { e["cat"] = "food"; }),
          "field \"cat\" is \"food\", not a short name of the category table"},
         {"unknown kind", entry([](json& e) { e["kind"] = "riddle"; }), "field \"kind\" is \"riddle\""},
-        {"level out of range", entry([](json& e) { e["level"] = 4; }),
-         "field \"level\" is not 1 (easy), 2 or 3"},
+        {"score out of range", entry([](json& e) { e["score"] = 11; }),
+         "field \"score\" is not a whole number from 1 (easy) to 10"},
         {"missing answer", entry([](json& e) { e.erase("a"); }), "field \"a\" is missing"},
         {"answer with a digit", entry([](json& e) { e["a"] = "قمر2"; }), "holds \"2\" (U+0032)"},
         {"kind against its folder", entry([](json& e) {
@@ -207,6 +208,18 @@ TEST(ClueBank, NamesEveryEntryItCannotUse) {
          }),
          "fewer than two parts"},
         {"decoys that overfill the keyboard", entry([](json& e) { e["e"] = "ابتثجحخدذر"; }), "only 9 fit"},
+        {"an answer that leaves no key for a decoy", entry([](json& e) { e["a"] = "طارق بن زياد"; }),
+         "fills all 12 keys and leaves no room for a decoy"},
+        {"a decoy that spells another accepted spelling", entry([](json& e) {
+             e["a"] = "إسطنبول";
+             e["e"] = "أ";
+         }),
+         "field \"e\" has \"أ\", which lets the keys spell another accepted spelling"},
+        {"alternatives not a list of texts", entry([](json& e) { e["alt"] = 5; }), "field \"alt\" is not a text"},
+        {"a question giving its answer away", entry([](json& e) { e["q"] = "تابع الأرض: القمر"; }),
+         "field \"q\" gives the answer away"},
+        {"a near repeat of another entry", entry([](json& e) { e["a"] = "البحر"; }),
+         "the answer repeats, or nearly, the answer of pictures.json, entry 1 \"بحر\"", 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -215,7 +228,7 @@ TEST(ClueBank, NamesEveryEntryItCannotUse) {
         fixture::writeJson(folder / "bank/pictures.json",
                            json::array({fixture::bankEntry("geo", "بحر"), c.entry}));
         const content::ClueBank bank = content::readClueBank(folder / "bank", folder / "x");
-        EXPECT_EQ(bank.entries.size(), 1u) << "the sound entry is kept";
+        EXPECT_EQ(bank.entries.size(), c.readable) << "the sound entries are kept";
         ASSERT_FALSE(bank.ok());
         bool found = false;
         for (const std::string& problem : bank.problems) {
@@ -224,6 +237,19 @@ TEST(ClueBank, NamesEveryEntryItCannotUse) {
         }
         EXPECT_TRUE(found) << joined(bank.problems);
     }
+}
+
+// The dictionary form of a colloquial spelling stops the build; the bank says which entry.
+TEST(BoardBuilder, RefusesColloquialSpellings) {
+    json bank = smallBank();
+    bank.push_back(fixture::bankEntry("rmdan", "قطايف"));
+    Repository repo(bank);
+    repo.paths.dictionary = fixture::writeDictionary(repo.folder / "dict2", {"كلب", "قطائف"});
+    EXPECT_EQ(repo.build(1), 1);
+    EXPECT_NE(repo.output.find("text.json, entry 43 \"قطايف\": the answer looks like a colloquial spelling; the "
+                               "dictionary writes \"قطائف\""),
+              std::string::npos)
+        << repo.output;
 }
 
 TEST(Decoys, FillTheKeyboardWithoutSpellingASecondAnswer) {
@@ -236,7 +262,7 @@ TEST(Decoys, FillTheKeyboardWithoutSpellingASecondAnswer) {
     const content::DecoyPicker picker(*dictionary, answers);
     for (std::uint64_t seed = 1; seed <= 30; ++seed) {
         content::SeededRandom random(seed);
-        const auto choice = picker.pick("قلب", "ف", random);
+        const auto choice = picker.pick("قلب", "ف", {}, random);
         const auto letters = stringUtils::strToArr(choice.extra);
         ASSERT_EQ(letters.size(), 9u) << choice.extra;
         EXPECT_EQ(letters.front(), "ف") << "the hand-picked letter comes first";
@@ -247,8 +273,13 @@ TEST(Decoys, FillTheKeyboardWithoutSpellingASecondAnswer) {
         }
         EXPECT_EQ(choice.answerClashes, 0);
 
-        const auto twoWords = picker.pick("طه حسين", "", random);
+        const auto twoWords = picker.pick("طه حسين", "", {}, random);
         EXPECT_EQ(stringUtils::charCount(twoWords.extra), 5) << "a blank takes a key's place";
+
+        // The alifs that would spell اسطنبول or أسطنبول never join the keys of إسطنبول.
+        const auto city = picker.pick("إسطنبول", "", {"ا", "أ"}, random);
+        EXPECT_EQ(city.extra.find("ا"), std::string::npos) << city.extra;
+        EXPECT_EQ(city.extra.find("أ"), std::string::npos) << city.extra;
     }
 }
 

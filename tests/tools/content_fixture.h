@@ -77,7 +77,7 @@ inline std::string fillingLetters(const std::string& answer) {
 }
 
 inline json clue(const std::string& a, int r, int c, int d = 1) {
-    return {{"q", "سؤال عن " + a},
+    return {{"q", "ما الجواب؟"},
             {"a", a},
             {"e", fillingLetters(a)},
             {"t", "معلومات عامة"},
@@ -112,8 +112,9 @@ inline void writeJson(const std::filesystem::path& file, const json& value) {
     writeFile(file, value.dump(1));
 }
 
-inline json bankEntry(const std::string& cat, const std::string& a, int level = 1) {
-    return {{"cat", cat}, {"kind", "text"}, {"q", "سؤال عن " + a}, {"a", a}, {"level", level}};
+// A question that names no answer, so that only the rule a test breaks is broken.
+inline json bankEntry(const std::string& cat, const std::string& a, int score = 2) {
+    return {{"cat", cat}, {"kind", "text"}, {"q", "ما الجواب؟"}, {"a", a}, {"score", score}};
 }
 
 // A dictionary hunspell can load: no affixes, the words as they are.

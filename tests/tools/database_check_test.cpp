@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "content/clue_bank.h"
+#include "content/content_commands.h"
 #include "content/picture_file.h"
 #include "model/clue_kind.h"
 #include "model/puzzle_database.h"
@@ -40,7 +41,7 @@ protected:
     std::vector<std::string> check(const json& document) const {
         return content::checkDatabase(document, options());
     }
-    content::CheckOptions options() const { return {pictures(), {"لغز اليوم"}}; }
+    content::CheckOptions options() const { return {pictures(), {"لغز اليوم"}, {}, {}}; }
 
     testing_support::TempDir folder;
 };
@@ -112,6 +113,23 @@ TEST_F(DatabaseCheck, ReportsEveryBrokenRuleWithItsBoardAndClue) {
         {"title from nowhere", [](json& db) { db[2]["clues"][0]["t"] = "عنوان"; },
          "field \"t\" is \"عنوان\", neither a category title nor a title a bank clue gives itself"},
         {"empty title", [](json& db) { db[2]["clues"][0]["t"] = ""; }, "field \"t\" is empty"},
+        {"an anagram without decoys", [](json& db) { db[2]["clues"][0]["e"] = ""; },
+         "clue 1 \"قلم\": field \"e\" is empty: the keys hold the answer's letters only"},
+        {"keys that spell another accepted spelling", [](json& db) {
+             db[2]["clues"][2]["a"] = "أنور";
+             db[2]["clues"][2]["e"] = "اثخذزشصض";
+         },
+         "clue 3 \"أنور\": the keys also spell \"انور\""},
+        // What an editor reads
+        {"question naming its answer", [](json& db) { db[2]["clues"][0]["q"] = "أداة الكتابة: القلم"; },
+         "clue 1 \"قلم\": field \"q\" gives the answer away (\"القلم\")"},
+        {"near-repeated answer", [](json& db) { db[2]["clues"][1]["a"] = "بحار"; },
+         "board 3 \"c_3\", clue 2 \"بحار\": the answer nearly repeats the answer of board 1 \"c_1\", clue 3 "
+         "\"بحر\""},
+        {"title not in NFC", [](json& db) {
+             db[2]["clues"][0]["t"] = "\u0625\u0650\u0633\u0652\u0644\u064e\u0627\u0645\u0650\u064a\u0651\u064e\u0627\u062a";
+         },
+         "not in Unicode NFC"},
         // Pictures
         {"picture missing", [](json& db) { db[2]["clues"][0]["q"] = "flg/sa.png"; },
          "clue 1 \"قلم\": picture \"flg/sa.png\" is missing"},
@@ -255,8 +273,10 @@ TEST(PictureFile, TellsLoadablePicturesFromBrokenOnes) {
 // are there, and a new player meets every kind of clue in the first three packs.
 TEST(ShippedPuzzles, PassTheCheckerAndIntroduceEveryKind) {
     const std::filesystem::path root = TILWAN_SOURCE_DIR;
-    const auto problems = content::checkDatabaseFile(
-        root / "res/puzzles/puzzles.json", {root / "res/x", content::readOwnTitles(root / "res-src/bank")});
+    const content::ContentPaths paths = content::pathsUnder(root);
+    const content::ClueBank bank = content::readClueBank(paths.bank, paths.pictures);
+    EXPECT_TRUE(bank.ok()) << joined(bank.problems);
+    const auto problems = content::checkDatabaseFile(paths.database, content::checkOptions(bank, paths));
     EXPECT_TRUE(problems.empty()) << joined(problems);
 
     testing_support::TempDir documents;

@@ -26,7 +26,7 @@ if (quran) {
             if (entry?.cat !== 'compA' || typeof entry.source !== 'string') return;
             const [sura, aya] = entry.source.split(':').map(Number);
             const where = `${name} #${i + 1} (${entry.a})`;
-            const made = makeVerseClue(quran, { ref: entry.source, sura, aya, word: entry.a, level: entry.level, where });
+            const made = makeVerseClue(quran, { ref: entry.source, sura, aya, word: entry.a, score: entry.score, where });
             if (made.error) errors.push(made.error);
             else if (made.clue.q !== entry.q) errors.push(`${where}: the question is not the verse ${entry.source} of the verified text`);
         });
@@ -41,7 +41,7 @@ for (const [name, entries] of entriesByFile) {
         for (const x of entries) m.set(x?.[key], (m.get(x?.[key]) ?? 0) + 1);
         return [...m].sort((a, b) => b[1] - a[1]).map(([k, n]) => `${k} ${n}`).join(', ');
     };
-    console.log(`${name}: ${entries.length} entries; kinds: ${tally('kind')}; levels: ${tally('level')}`);
+    console.log(`${name}: ${entries.length} entries; kinds: ${tally('kind')}; scores: ${tally('score')}`);
     console.log(`  categories: ${tally('cat')}`);
 }
 console.log(`bank: ${errors.length} error(s), ${warnings.length} warning(s)`);

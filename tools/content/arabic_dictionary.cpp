@@ -4,6 +4,8 @@
 
 #include <fstream>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "content/clue_rules.h"
 #include "model/string_utils.h"
@@ -76,6 +78,35 @@ bool ArabicDictionary::spellsAnswer(std::string_view answer) const {
         start = end + 1;
     }
     return true;
+}
+
+std::optional<std::string> ArabicDictionary::dictionaryForm(std::string_view answer) const {
+    if (spellsAnswer(answer)) return std::nullopt;
+    const auto letters = stringUtils::strToArr(answer);
+    const auto spelt = [&](std::size_t at, const char* letter) -> std::optional<std::string> {
+        auto changed = letters;
+        changed[at] = letter;
+        std::string text;
+        for (const std::string& part : changed) text += part;
+        if (spellsAnswer(text)) return text;
+        return std::nullopt;
+    };
+    // The forms colloquial writing drops: the hamza after a long alif (قطايف → قطائف), the hamza
+    // of a word's first alif (the article's alif takes none), the taa marbuta and the alif
+    // maqsura at a word's end.
+    for (std::size_t i = 0; i < letters.size(); ++i) {
+        const bool wordStart = i == 0 || letters[i - 1] == " ";
+        const bool wordEnd = i + 1 == letters.size() || letters[i + 1] == " ";
+        std::vector<const char*> forms;
+        if (letters[i] == "ي" && i > 0 && letters[i - 1] == "ا") forms = {"ئ"};
+        if (letters[i] == "ا" && wordStart && !(i + 1 < letters.size() && letters[i + 1] == "ل")) forms = {"أ", "إ"};
+        if (letters[i] == "ه" && wordEnd) forms = {"ة"};
+        if (letters[i] == "ي" && wordEnd) forms = {"ى"};
+        for (const char* form : forms) {
+            if (auto text = spelt(i, form)) return text;
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace content

@@ -30,6 +30,10 @@ public:
     bool hasWord(std::string_view word) const;
     // The speller accepts every word of the answer.
     bool spellsAnswer(std::string_view answer) const;
+    // For an answer the speller rejects, the spelling it accepts with one letter given the form
+    // colloquial writing drops (قطايف → قطائف, a first alif's hamza, an ending ه → ة or ي → ى):
+    // the dictionary form of a colloquial spelling. None when there is no such spelling.
+    std::optional<std::string> dictionaryForm(std::string_view answer) const;
 
 private:
     struct Speller;

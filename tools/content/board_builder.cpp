@@ -8,9 +8,12 @@
 #include <set>
 
 #include "content/board_search.h"
+#include "content/clue_rules.h"
 #include "content/database_check.h"
 #include "content/decoys.h"
+#include "content/editorial_rules.h"
 #include "content/seeded_random.h"
+#include "content/word_stems.h"
 #include "model/string_utils.h"
 
 namespace content {
@@ -33,6 +36,13 @@ struct Shape {
     bool crop;                    // general boards shrink to their words, within 8 to 10 a side
 };
 
+// What the mix of a board and a pack is judged by, worked out once per bank entry.
+struct EntryForms {
+    AnswerForms answer;
+    std::vector<std::string> question;  // content stems; none for a picture
+    std::vector<std::string> topics;
+};
+
 // How many clues of one kind or one category a board may hold.
 struct MixLimits {
     std::map<ClueKind, int> kinds;
@@ -51,8 +61,16 @@ public:
           used_(bank.entries.size(), false),
           layoutRandom_(options.seed),
           decoyRandom_(options.seed ^ 0x9E3779B97F4A7C15ull) {
+        const std::vector<std::string> countries = bankCountries(bank);
         for (const BankEntry& entry : bank.entries) {
             words_.push_back({entry.clue.a, stringUtils::strToArr(stringUtils::removeBlanks(entry.clue.a))});
+            EntryForms forms;
+            forms.answer = answerForms(entry.clue.a);
+            // A quoted text cannot be reworded: only our own questions are held to naming no answer.
+            if (!isPictureKind(entry.kind) && !isCompletion(entry.cat)) forms.question = contentStems(entry.clue.q);
+            const auto topics = topicsOf({0, &entry.clue, &entry.facts, entry.where, entry.cat}, countries);
+            forms.topics.assign(topics.begin(), topics.end());
+            forms_.push_back(std::move(forms));
         }
     }
 
@@ -92,7 +110,7 @@ public:
                 " entries are left that do not cross into another board: add clues to the bank");
             return finishFailed();
         }
-        orderByLevel();
+        orderByScore();
         fillDecoys();
         collectLeftovers();
         noteMissingKinds();
@@ -122,11 +140,13 @@ private:
             BuiltBoard board;
             board.record = kept_[b];
             board.kept = true;
-            for (const ClueRecord& clue : board.record.clues) {
+            for (ClueRecord& clue : board.record.clues) {
                 const std::string key = stringUtils::removeBlanks(clue.a);
                 keptAnswers_.insert(key);
+                keptForms_.push_back(answerForms(clue.a));
                 const auto found = byAnswer.find(key);
                 board.entries.push_back(found == byAnswer.end() ? nullptr : found->second);
+                if (found != byAnswer.end()) refreshKept(board.record.puzzleId, clue, *found->second);
                 if (static_cast<int>(b) < kIntroBoards) introKinds_.insert(clueKind(clue));
             }
             report("board " + std::to_string(b + 1) + ": kept");
@@ -134,25 +154,69 @@ private:
         }
     }
 
-    // Easiest first, in a seeded order within a level; each answer once.
+    // New packs follow the kept ones on the curve: no entry more than a point easier than the mean
+    // score of the last nine kept boards joins them (the curve would dip); easier ones wait in the
+    // bank for a rebuild of every pack.
+    int keptFloor() const {
+        if (kept_.empty()) return kMinScore;
+        const std::size_t from = result_.boards.size() >= kBoardsPerPack ? result_.boards.size() - kBoardsPerPack : 0;
+        double sum = 0;
+        for (std::size_t b = from; b < result_.boards.size(); ++b) sum += result_.boards[b].meanScore();
+        return std::max(kMinScore, static_cast<int>(sum / static_cast<double>(result_.boards.size() - from)) - 1);
+    }
+
+    // A kept clue keeps its place, answer and keys; its texts and picture follow the bank, where
+    // corrections are made.
+    void refreshKept(const std::string& board, ClueRecord& clue, const BankEntry& entry) {
+        const ClueRecord& bank = entry.clue;
+        std::vector<std::string> changed;
+        if (clue.q != bank.q || clue.q2 != bank.q2) changed.push_back("question");
+        if (clue.t != bank.t) changed.push_back("title");
+        if (clue.p != bank.p || clue.sp != bank.sp) changed.push_back("picture parameter");
+        clue.q = bank.q;
+        clue.q2 = bank.q2;
+        clue.t = bank.t;
+        clue.p = bank.p;
+        clue.sp = bank.sp;
+        if (changed.empty()) return;
+        std::string what;
+        for (const std::string& part : changed) what += (what.empty() ? "" : ", ") + part;
+        result_.keptChanges.push_back(board + " \"" + clue.a + "\": " + what + " from the bank");
+    }
+
+    // Easiest first, in a seeded order within a score; each answer once, none nearly repeating a
+    // kept one.
     void orderPool() {
         std::vector<std::size_t> ids(bank_.entries.size());
         std::iota(ids.begin(), ids.end(), 0);
         layoutRandom_.shuffle(ids);
         std::stable_sort(ids.begin(), ids.end(), [&](std::size_t a, std::size_t b) {
-            return bank_.entries[a].level < bank_.entries[b].level;
+            return bank_.entries[a].score < bank_.entries[b].score;
         });
         std::map<std::string, std::size_t> owner;
+        const int floor = keptFloor();
         for (const std::size_t id : ids) {
             const BankEntry& entry = bank_.entries[id];
             if (words_[id].letters.size() > static_cast<std::size_t>(kMaxSide)) {
                 result_.leftovers.push_back({&entry, "longer than the largest board (10 letters)"});
                 continue;
             }
+            if (entry.score < floor) {
+                result_.leftovers.push_back(
+                    {&entry, "easier than the kept packs the new ones follow (score below " + std::to_string(floor) + ")"});
+                continue;
+            }
             const std::string key = stringUtils::removeBlanks(entry.clue.a);
             if (keptAnswers_.contains(key)) {
                 if (!keptEntries_.insert(key).second)
                     result_.leftovers.push_back({&entry, "the answer of a kept board"});
+                continue;
+            }
+            const auto kept = std::find_if(keptForms_.begin(), keptForms_.end(), [&](const AnswerForms& forms) {
+                return nearRepeat(forms, forms_[id].answer);
+            });
+            if (kept != keptForms_.end()) {
+                result_.leftovers.push_back({&entry, "nearly the answer of a kept board"});
                 continue;
             }
             const auto [first, isNew] = owner.emplace(key, id);
@@ -235,8 +299,26 @@ private:
             const BankEntry& other = bank_.entries[p.word];
             if (other.kind == entry.kind) ++sameKind;
             if (other.cat == entry.cat) ++sameCat;
+            if (sharedStem(forms_[candidate].topics, forms_[p.word].topics)) return false;
         }
-        return sameKind <= mix.kinds.at(entry.kind) && sameCat <= mix.cats.find(entry.cat)->second;
+        if (sameKind > mix.kinds.at(entry.kind) || sameCat > mix.cats.find(entry.cat)->second) return false;
+        return fitsPack(placed, candidate);
+    }
+
+    // No topic more than twice in the pack and no question naming another clue's answer there.
+    bool fitsPack(std::span<const Placement> placed, std::size_t candidate) const {
+        std::vector<std::size_t> pack = packEntries_;
+        for (const Placement& p : placed) pack.push_back(p.word);
+        const EntryForms& mine = forms_[candidate];
+        for (const std::string& topic : mine.topics) {
+            const auto count = std::count_if(pack.begin(), pack.end(), [&](std::size_t id) {
+                return std::find(forms_[id].topics.begin(), forms_[id].topics.end(), topic) != forms_[id].topics.end();
+            });
+            if (count >= kTopicsPerPack) return false;
+        }
+        return std::none_of(pack.begin(), pack.end(), [&](std::size_t id) {
+            return namesHeadWord(mine.question, forms_[id].answer) || namesHeadWord(forms_[id].question, mine.answer);
+        });
     }
 
     // Board 1: an across and a down word from row 2, column 7, sharing their first letter, and
@@ -263,7 +345,19 @@ private:
         return std::nullopt;
     }
 
+    // The entries of the boards already laid out in the pack of board `number`.
+    void startPack(int number) {
+        packEntries_.clear();
+        const std::size_t first = static_cast<std::size_t>((number - 1) / kBoardsPerPack * kBoardsPerPack);
+        for (std::size_t b = first; b < result_.boards.size(); ++b) {
+            for (const BankEntry* entry : result_.boards[b].entries) {
+                if (entry) packEntries_.push_back(static_cast<std::size_t>(entry - bank_.entries.data()));
+            }
+        }
+    }
+
     std::optional<BuiltBoard> layOut(int number) {
+        startPack(number);
         const Shape shape = shapeOf(number);
         const auto order = candidates(number);
         for (const int slack : {0, 1}) {
@@ -349,18 +443,17 @@ private:
                "are too few to mix";
     }
 
-    // Easy to hard within the first packs and after them; the first packs keep every kind.
-    void orderByLevel() {
+    // Easy to hard within each pack, so that a pack keeps the mix it was laid out with; the pool's
+    // order makes the packs rise one after the other.
+    void orderByScore() {
         auto& boards = result_.boards;
-        const auto byLevel = [](const BuiltBoard& a, const BuiltBoard& b) {
-            return a.meanLevel() < b.meanLevel();
-        };
-        const auto fixedEnd =
-            boards.begin() + static_cast<std::ptrdiff_t>(std::max(std::size(kFixedShapes), kept_.size()));
-        const auto introEnd =
-            std::max(fixedEnd, boards.begin() + std::min<std::ptrdiff_t>(kIntroBoards, std::ssize(boards)));
-        std::stable_sort(fixedEnd, introEnd, byLevel);
-        std::stable_sort(introEnd, boards.end(), byLevel);
+        const auto byScore = [](const BuiltBoard& a, const BuiltBoard& b) { return a.meanScore() < b.meanScore(); };
+        const std::ptrdiff_t fixed = static_cast<std::ptrdiff_t>(std::max(std::size(kFixedShapes), kept_.size()));
+        for (std::ptrdiff_t pack = 0; pack < std::ssize(boards); pack += kBoardsPerPack) {
+            const auto from = boards.begin() + std::max(pack, fixed);
+            const auto to = boards.begin() + std::min<std::ptrdiff_t>(pack + kBoardsPerPack, std::ssize(boards));
+            if (from < to) std::stable_sort(from, to, byScore);
+        }
         for (std::size_t i = kept_.size(); i < boards.size(); ++i)
             boards[i].record.puzzleId = "c_" + std::to_string(i + 1);
     }
@@ -370,10 +463,28 @@ private:
         for (const BankEntry& entry : bank_.entries) answers.push_back(entry.clue.a);
         const DecoyPicker picker(dictionary_, answers);
         for (BuiltBoard& board : result_.boards) {
-            if (board.kept) continue;
             for (std::size_t k = 0; k < board.record.clues.size(); ++k) {
                 ClueRecord& clue = board.record.clues[k];
-                const DecoyChoice choice = picker.pick(clue.a, board.entries[k]->clue.e, decoyRandom_);
+                if (board.kept) {
+                    // A kept keyboard changes only when it lets a right player type another
+                    // accepted spelling, or when the clue is new in its place (no decoys yet).
+                    const BankEntry* kept = board.entries[k];
+                    const bool fresh = extraLettersProblem(clue.a, clue.e, true).has_value();
+                    if (!kept || (!fresh && alternativeOnKeys(clue, kept->facts.alternatives).empty())) continue;
+                    const auto off = lettersOffTheKeys(clue.a, kept->facts.alternatives);
+                    std::string handPicked;
+                    for (const std::string& letter : stringUtils::strToArr(clue.e)) {
+                        if (!off.contains(letter)) handPicked += letter;
+                    }
+                    clue.e = picker.pick(clue.a, handPicked, off, decoyRandom_).extra;
+                    result_.keptChanges.push_back(board.record.puzzleId + " \"" + clue.a + "\": decoys " +
+                                                  (fresh ? "drawn for the clue new in this place"
+                                                         : "that spelt another accepted spelling replaced"));
+                    continue;
+                }
+                const BankEntry& entry = *board.entries[k];
+                const DecoyChoice choice =
+                    picker.pick(clue.a, entry.clue.e, lettersOffTheKeys(clue.a, entry.facts.alternatives), decoyRandom_);
                 clue.e = choice.extra;
                 result_.wordClashes += choice.wordClashes;
                 result_.answerClashes += choice.answerClashes;
@@ -387,7 +498,7 @@ private:
             if (!used_[id]) {
                 result_.leftovers.push_back(
                     {&bank_.entries[id],
-                     "on no board (level " + std::to_string(bank_.entries[id].level) + ")"});
+                     "on no board (score " + std::to_string(bank_.entries[id].score) + ")"});
             }
         }
     }
@@ -417,6 +528,9 @@ private:
     std::set<std::string> keptAnswers_;  // without blanks
     std::set<std::string> keptEntries_;  // kept answers already matched to their bank entry
     std::vector<SearchWord> words_;      // by bank entry
+    std::vector<EntryForms> forms_;      // by bank entry
+    std::vector<AnswerForms> keptForms_;
+    std::vector<std::size_t> packEntries_;  // bank entries on the boards laid out in the current pack
     std::vector<std::size_t> pool_;      // entries that may go on a board, easiest first
     std::vector<bool> used_;             // by bank entry
     std::set<ClueKind> introKinds_;
@@ -427,12 +541,12 @@ private:
 
 }  // namespace
 
-double BuiltBoard::meanLevel() const {
+double BuiltBoard::meanScore() const {
     double sum = 0;
     int known = 0;
     for (const BankEntry* entry : entries) {
         if (!entry) continue;
-        sum += entry->level;
+        sum += entry->score;
         ++known;
     }
     return known == 0 ? 0 : sum / known;

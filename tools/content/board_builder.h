@@ -14,7 +14,6 @@
 
 namespace content {
 
-inline constexpr int kBoardsPerPack = 9;
 // Every kind of clue appears in the first packs, so a new player meets them all.
 inline constexpr int kIntroPacks = 3;
 
@@ -34,7 +33,7 @@ struct BuiltBoard {
     std::vector<const BankEntry*> entries;
     bool kept = false;        // taken unchanged from the current database
     bool relaxedMix = false;  // laid out with looser limits on repeated kinds and categories
-    double meanLevel() const;
+    double meanScore() const;
     // Cells holding a letter, over all the grid's cells.
     double fillRatio() const;
 };
@@ -52,6 +51,7 @@ struct BuildResult {
     std::vector<const BankEntry*> unknownAnswers;  // answers on the boards the dictionary does not know
     int wordClashes = 0;                           // decoys that change the answer into a dictionary word
     int answerClashes = 0;                         // decoys that let the keys spell another answer
+    std::vector<std::string> keptChanges;          // what changed in a kept clue, and why
     bool ok() const { return errors.empty(); }
 };
 

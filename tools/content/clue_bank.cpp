@@ -5,8 +5,12 @@
 #include <system_error>
 
 #include "content/clue_rules.h"
+#include "content/editorial_rules.h"
+#include "content/word_stems.h"
 #include "content/picture_file.h"
 #include "model/category_titles.h"
+#include "model/copy_rules.h"
+#include "model/string_utils.h"
 #include "storage/io_utils.h"
 #include "storage/json_values.h"
 
@@ -15,8 +19,8 @@ namespace {
 
 using nlohmann::json;
 
-constexpr std::array<std::string_view, 11> kEntryFields{"cat", "kind", "q", "q2",    "a",     "t",
-                                                        "p",   "sp",   "e", "level", "source"};
+constexpr std::array<std::string_view, 13> kEntryFields{"cat", "kind", "q",     "q2",     "a",   "t",    "p",
+                                                        "sp",  "e",    "score", "source", "alt", "topic"};
 
 std::vector<std::filesystem::path> bankFiles(const std::filesystem::path& folder) {
     std::vector<std::filesystem::path> files;
@@ -76,7 +80,24 @@ public:
             if (required) fail("field \"" + std::string(field) + "\" is empty");
             return std::nullopt;
         }
-        return found->get<std::string>();
+        return copyRules::toNfc(found->get<std::string>());
+    }
+
+    // A text or a list of texts, in NFC.
+    std::vector<std::string> texts(const char* field) {
+        const json* found = value(field);
+        if (!found) return {};
+        if (found->is_string()) return {copyRules::toNfc(found->get<std::string>())};
+        std::vector<std::string> list;
+        if (found->is_array()) {
+            for (const json& item : *found) {
+                if (!item.is_string() || item.get<std::string>().empty()) break;
+                list.push_back(copyRules::toNfc(item.get<std::string>()));
+            }
+            if (list.size() == found->size()) return list;
+        }
+        fail("field \"" + std::string(field) + "\" is not a text or a list of texts");
+        return {};
     }
 
     const json* value(const char* field) {
@@ -158,21 +179,39 @@ std::optional<BankEntry> readEntry(const json& record, const std::string& file, 
             read.fail("field \"sp\" is not true or false");
         }
     }
-    const json* level = read.value("level");
-    const auto levelNumber = level ? comm::intOf(*level) : std::nullopt;
-    if (!level) {
-        read.fail("field \"level\" is missing");
-    } else if (!level->is_number_integer() || !levelNumber || *levelNumber < kMinLevel ||
-               *levelNumber > kMaxLevel) {
-        read.fail("field \"level\" is not 1 (easy), 2 or 3 (hard)");
+    const json* score = read.value("score");
+    const auto scoreNumber = score ? comm::intOf(*score) : std::nullopt;
+    if (!score) {
+        read.fail("field \"score\" is missing");
+    } else if (!score->is_number_integer() || !scoreNumber || *scoreNumber < kMinScore || *scoreNumber > kMaxScore) {
+        read.fail("field \"score\" is not a whole number from 1 (easy) to 10 (hard)");
     } else {
-        entry.level = static_cast<int>(*levelNumber);
+        entry.score = static_cast<int>(*scoreNumber);
     }
+    entry.facts.alternatives = read.texts("alt");
+    entry.facts.topics = read.texts("topic");
     if (read.failed()) return std::nullopt;
 
     for (const std::string& problem : clueProblems(entry.clue)) read.fail(problem);
+    for (const std::string& problem : clueTextProblems(entry.clue, entry.cat)) read.fail(problem);
+    if (stringUtils::charCount(entry.clue.a) >= kKeyboardSize)
+        read.fail("field \"a\" fills all " + std::to_string(kKeyboardSize) + " keys and leaves no room for a decoy");
+    for (const std::string& alternative : entry.facts.alternatives) {
+        if (alternative == entry.clue.a) {
+            read.fail("field \"alt\" repeats the answer");
+        } else if (auto problem = answerProblem(alternative)) {
+            read.fail("field \"alt\": " + *problem);
+        }
+    }
     if (!entry.clue.e.empty()) {
         if (auto problem = extraLettersProblem(entry.clue.a, entry.clue.e, false)) read.fail(*problem);
+        const auto off = lettersOffTheKeys(entry.clue.a, entry.facts.alternatives);
+        for (const std::string& letter : stringUtils::strToArr(entry.clue.e)) {
+            if (off.contains(letter)) {
+                read.fail("field \"e\" has \"" + letter + "\", which lets the keys spell another accepted spelling");
+                break;
+            }
+        }
     }
     const ClueKind seen = clueKind(entry.clue);
     if (!folderFits(entry.kind, seen)) {
@@ -215,7 +254,30 @@ ClueBank readClueBank(const std::filesystem::path& folder, const std::filesystem
                 bank.entries.push_back(std::move(*entry));
         }
     }
+    // One answer, or two forms of one word, twice in the bank: one of them never gets a board.
+    std::vector<AnswerForms> forms;
+    for (const BankEntry& entry : bank.entries) forms.push_back(answerForms(entry.clue.a));
+    for (std::size_t i = 0; i < bank.entries.size(); ++i) {
+        for (std::size_t j = 0; j < i; ++j) {
+            if (nearRepeat(forms[i], forms[j])) {
+                bank.problems.push_back(bank.entries[i].where + ": the answer repeats, or nearly, the answer of " +
+                                        bank.entries[j].where);
+                break;
+            }
+        }
+    }
     return bank;
+}
+
+std::vector<std::string> bankCountries(const ClueBank& bank) {
+    std::vector<std::string> countries;
+    for (const BankEntry& entry : bank.entries) {
+        const bool ownTopic = std::find(entry.facts.topics.begin(), entry.facts.topics.end(), entry.clue.a) !=
+                              entry.facts.topics.end();
+        if (entry.kind == ClueKind::flag || entry.kind == ClueKind::map || (entry.cat == "geo" && ownTopic))
+            countries.push_back(entry.clue.a);
+    }
+    return countries;
 }
 
 std::set<std::string, std::less<>> readOwnTitles(const std::filesystem::path& folder) {

@@ -7,6 +7,7 @@
 #include "content/database_check.h"
 #include "content/database_writer.h"
 #include "model/puzzle_database.h"
+#include "model/string_utils.h"
 #include "storage/io_utils.h"
 #include "storage/json_values.h"
 
@@ -26,7 +27,35 @@ bool writeText(const std::filesystem::path& file, const std::string& text, std::
     return false;
 }
 
+// Answers spelt as people write them where the dictionary has the standard form.
+std::vector<std::string> spellingProblems(const ClueBank& bank, const ArabicDictionary& dictionary) {
+    std::vector<std::string> problems;
+    for (const BankEntry& entry : bank.entries) {
+        if (const auto form = dictionary.dictionaryForm(entry.clue.a)) {
+            problems.push_back(entry.where + ": the answer looks like a colloquial spelling; the dictionary writes \"" +
+                               *form + "\"");
+        }
+    }
+    return problems;
+}
+
+std::optional<ArabicDictionary> readDictionary(const ContentPaths& paths, std::ostream& out) {
+    auto dictionary = ArabicDictionary::readHunspell(paths.dictionary);
+    if (!dictionary) {
+        out << paths.dictionary.string()
+            << ": the Arabic dictionary cannot be read (install hunspell-ar with scripts/deps.sh)\n";
+    }
+    return dictionary;
+}
+
 }  // namespace
+
+CheckOptions checkOptions(const ClueBank& bank, const ContentPaths& paths) {
+    CheckOptions options{paths.pictures, readOwnTitles(paths.bank), {}, bankCountries(bank)};
+    for (const BankEntry& entry : bank.entries)
+        options.facts.emplace(stringUtils::removeBlanks(entry.clue.a), entry.facts);
+    return options;
+}
 
 ContentPaths pathsUnder(const std::filesystem::path& root) {
     ContentPaths paths;
@@ -38,8 +67,14 @@ ContentPaths pathsUnder(const std::filesystem::path& root) {
 }
 
 int runCheck(const ContentPaths& paths, std::ostream& out) {
-    CheckOptions options{paths.pictures, readOwnTitles(paths.bank)};
-    const auto problems = checkDatabaseFile(paths.database, options);
+    const ClueBank bank = readClueBank(paths.bank, paths.pictures);
+    const auto dictionary = readDictionary(paths, out);
+    if (!dictionary) return 1;
+    std::vector<std::string> problems = bank.problems;
+    const auto spelling = spellingProblems(bank, *dictionary);
+    problems.insert(problems.end(), spelling.begin(), spelling.end());
+    const auto inDatabase = checkDatabaseFile(paths.database, checkOptions(bank, paths));
+    problems.insert(problems.end(), inDatabase.begin(), inDatabase.end());
     for (const std::string& problem : problems) out << problem << "\n";
     if (!problems.empty()) {
         out << paths.database.string() << ": " << problems.size() << " problem"
@@ -57,17 +92,18 @@ int runCheck(const ContentPaths& paths, std::ostream& out) {
 int runBuild(const ContentPaths& paths, const BuildOptions& options, std::ostream& out) {
     const ClueBank bank = readClueBank(paths.bank, paths.pictures);
     for (const std::string& warning : bank.warnings) out << "warning: " << warning << "\n";
-    if (!bank.ok()) {
-        for (const std::string& problem : bank.problems) out << problem << "\n";
-        out << "the clue bank has " << bank.problems.size() << " problem"
-            << (bank.problems.size() == 1 ? "" : "s") << "; nothing was written\n";
+    const auto dictionary = readDictionary(paths, out);
+    if (!dictionary) {
+        out << "nothing was written\n";
         return 1;
     }
-    const auto dictionary = ArabicDictionary::readHunspell(paths.dictionary);
-    if (!dictionary) {
-        out << paths.dictionary.string()
-            << ": the Arabic dictionary cannot be read (install hunspell-ar with scripts/deps.sh); nothing "
-               "was written\n";
+    std::vector<std::string> bankProblems = bank.problems;
+    const auto spelling = spellingProblems(bank, *dictionary);
+    bankProblems.insert(bankProblems.end(), spelling.begin(), spelling.end());
+    if (!bankProblems.empty()) {
+        for (const std::string& problem : bankProblems) out << problem << "\n";
+        out << "the clue bank has " << bankProblems.size() << " problem"
+            << (bankProblems.size() == 1 ? "" : "s") << "; nothing was written\n";
         return 1;
     }
     std::vector<BoardRecord> kept;
@@ -97,7 +133,7 @@ int runBuild(const ContentPaths& paths, const BuildOptions& options, std::ostrea
     const std::string text = databaseText(boards);
     // The builder keeps every rule by construction; the checker confirms it before anything ships.
     const auto document = comm::parseJson(text);
-    const auto problems = document ? checkDatabase(*document, {paths.pictures, readOwnTitles(paths.bank)})
+    const auto problems = document ? checkDatabase(*document, checkOptions(bank, paths))
                                    : std::vector<std::string>{"the written database is not JSON"};
     if (!problems.empty()) {
         for (const std::string& problem : problems) out << problem << "\n";

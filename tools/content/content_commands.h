@@ -7,6 +7,7 @@
 #include <ostream>
 
 #include "content/board_builder.h"
+#include "content/database_check.h"
 
 namespace content {
 
@@ -19,6 +20,10 @@ struct ContentPaths {
 };
 
 ContentPaths pathsUnder(const std::filesystem::path& root);
+
+// What the checker needs of the bank beside the database: its own titles, what it knows of each
+// answer, its countries.
+CheckOptions checkOptions(const ClueBank& bank, const ContentPaths& paths);
 
 // Problems go to `out`, one a line, then a summary; 0 when there are none.
 int runCheck(const ContentPaths& paths, std::ostream& out);

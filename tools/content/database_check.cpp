@@ -25,6 +25,14 @@ std::string clueName(const std::string& board, std::size_t index, const ClueReco
     return board + ", clue " + std::to_string(index + 1) + " \"" + clue.a + "\"";
 }
 
+// The short name of the category whose title the clue shows; empty for a title of its own.
+std::string categoryOf(const std::string& title) {
+    for (const CategoryTitle& row : categoryTitles()) {
+        if (row.title == title) return std::string(row.shortName);
+    }
+    return {};
+}
+
 bool wellFormedId(const std::string& id) {
     if (id.size() < 3 || id.compare(0, 2, "c_") != 0 || id[2] == '0') return false;
     return std::all_of(id.begin() + 2, id.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
@@ -109,6 +117,7 @@ std::vector<std::string> checkDatabase(const nlohmann::json& document, const Che
 
     std::set<std::string> referenced;
     std::map<std::string, std::string> answerOwner;
+    std::vector<PlacedClue> placed;
     for (std::size_t b = 0; b < database.boards.size(); ++b) {
         const BoardRecord& board = database.boards[b];
         const std::string where = boardName(b, board);
@@ -124,6 +133,19 @@ std::vector<std::string> checkDatabase(const nlohmann::json& document, const Che
             for (const std::string& problem : clueProblems(clue)) problems.push_back(name + ": " + problem);
             if (auto problem = extraLettersProblem(clue.a, clue.e, true))
                 problems.push_back(name + ": " + *problem);
+            if (clue.e.empty()) {
+                problems.push_back(name + ": field \"e\" is empty: the keys hold the answer's letters only, an "
+                                          "anagram without a decoy");
+            }
+            for (const std::string& problem : clueTextProblems(clue, categoryOf(clue.t)))
+                problems.push_back(name + ": " + problem);
+            const auto facts = options.facts.find(stringUtils::removeBlanks(clue.a));
+            const ClueFacts* known = facts == options.facts.end() ? nullptr : &facts->second;
+            const auto alternatives = known ? std::span<const std::string>(known->alternatives)
+                                            : std::span<const std::string>();
+            for (const std::string& problem : alternativeOnKeys(clue, alternatives))
+                problems.push_back(name + ": " + problem);
+            placed.push_back({static_cast<int>(b + 1), &clue, known, name, categoryOf(clue.t)});
             if (clue.t.empty()) {
                 problems.push_back(name + ": field \"t\" is empty");
             } else if (!isCategoryTitle(clue.t) && !options.ownTitles.contains(clue.t)) {
@@ -139,6 +161,8 @@ std::vector<std::string> checkDatabase(const nlohmann::json& document, const Che
             if (!isNew) problems.push_back(name + ": the answer is used before, by " + owner->second);
         }
     }
+    const auto between = crossClueProblems(placed, options.countries);
+    problems.insert(problems.end(), between.begin(), between.end());
     checkFixedShapes(database.boards, problems);
     checkOtherPictures(options.pictures, referenced, problems);
     return problems;

@@ -4,10 +4,13 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <vector>
+
+#include "content/editorial_rules.h"
 
 namespace content {
 
@@ -16,6 +19,10 @@ struct CheckOptions {
     std::filesystem::path pictures;
     // Titles that clues of the bank give themselves; any other title comes from the category table.
     std::set<std::string, std::less<>> ownTitles;
+    // What the bank knows of each answer (by the answer without blanks), and the countries of its
+    // flags and maps; a clue the bank does not hold is checked without them.
+    std::map<std::string, ClueFacts, std::less<>> facts;
+    std::vector<std::string> countries;
 };
 
 // The boards the rest of the game counts on by number: board 1 carries the how-to-play guide,

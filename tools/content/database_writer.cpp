@@ -123,36 +123,53 @@ std::string buildReport(const BuildResult& result, const ClueBank& bank, const B
         for (const std::string& note : result.notes) text += "- " + note + "\n";
     }
 
-    std::vector<std::string> header{"pack", "boards", "clues", "mean level", "fill"};
+    if (!result.keptChanges.empty()) {
+        text += "\n## Kept clues changed\n\nPlace, answer and id stay; what changed and why:\n\n";
+        for (const std::string& change : result.keptChanges) text += "- " + change + "\n";
+    }
+
+    // The curve: the mean difficulty score of each pack (1 easy to 10 hard), drawn as a bar, and
+    // how many clues of each band and each kind the pack has.
+    std::vector<std::string> header{"pack",  "boards", "clues", "mean score", "curve", "easy",
+                                    "medium", "hard",  "kinds", "fill"};
     for (const ClueKind kind : allClueKinds) header.emplace_back(clueKindName(kind));
-    text += "\n## Kinds per pack\n\n" + tableRow(header) + tableRule(header.size());
+    text += "\n## Curve and kinds per pack\n\nScores: easy 1–3, medium 4–6, hard 7–10; \"kinds\" counts the "
+            "kinds of clue the pack has.\n\n" +
+            tableRow(header) + tableRule(header.size());
     for (const PackInfo& pack : buildPacks(static_cast<int>(boards.size()))) {
         std::map<ClueKind, int> kinds;
+        int bands[3] = {0, 0, 0};
         int packClues = 0;
-        int levelled = 0;
-        double levels = 0;
+        int scored = 0;
+        double scores = 0;
         double packFill = 0;
         for (int level = pack.startLevel; level <= pack.endLevel; ++level) {
             const BuiltBoard& board = boards[static_cast<std::size_t>(level - 1)];
             for (std::size_t k = 0; k < board.record.clues.size(); ++k) {
                 ++kinds[clueKind(board.record.clues[k])];
                 ++packClues;
-                if (board.entries[k]) {
-                    levels += board.entries[k]->level;
-                    ++levelled;
+                if (const BankEntry* entry = board.entries[k]) {
+                    scores += entry->score;
+                    ++scored;
+                    ++bands[entry->score >= kHardFrom ? 2 : entry->score >= kMediumFrom ? 1 : 0];
                 }
             }
             packFill += board.fillRatio();
         }
-        std::vector<std::string> row{std::to_string(pack.num), std::to_string(pack.numOfLevels),
-                                     std::to_string(packClues), decimal(levels / std::max(1, levelled)),
-                                     percent(packFill / pack.numOfLevels)};
+        const double mean = scores / std::max(1, scored);
+        std::string bar;
+        for (int step = 0; step < static_cast<int>(std::lround(2 * mean)); ++step) bar += "█";
+        std::vector<std::string> row{std::to_string(pack.num),  std::to_string(pack.numOfLevels),
+                                     std::to_string(packClues), decimal(mean),
+                                     bar,                       std::to_string(bands[0]),
+                                     std::to_string(bands[1]),  std::to_string(bands[2]),
+                                     std::to_string(kinds.size()), percent(packFill / pack.numOfLevels)};
         for (const ClueKind kind : allClueKinds) row.push_back(std::to_string(kinds[kind]));
         text += tableRow(row);
     }
 
     const std::vector<std::string> boardHeader{"board",      "size",  "clues",     "fill",
-                                               "mean level", "kinds", "categories"};
+                                               "mean score", "kinds", "categories"};
     text += "\n## Boards\n\n" + tableRow(boardHeader) + tableRule(boardHeader.size());
     for (const BuiltBoard& board : boards) {
         std::map<ClueKind, int> kinds;
@@ -172,7 +189,7 @@ std::string buildReport(const BuildResult& result, const ClueBank& bank, const B
         text += tableRow({board.record.puzzleId,
                           std::to_string(board.record.rows) + " x " + std::to_string(board.record.cols),
                           std::to_string(board.record.clues.size()), percent(board.fillRatio()),
-                          decimal(board.meanLevel()), kindsText(kinds), catText});
+                          decimal(board.meanScore()), kindsText(kinds), catText});
     }
 
     if (!result.unknownAnswers.empty()) {

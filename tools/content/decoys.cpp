@@ -121,7 +121,7 @@ DecoyClash DecoyPicker::changesAnswer(std::string_view answer, const std::string
 }
 
 DecoyChoice DecoyPicker::pick(std::string_view answer, std::string_view handPicked,
-                              SeededRandom& random) const {
+                              const std::set<std::string, std::less<>>& offKeys, SeededRandom& random) const {
     DecoyChoice choice;
     const int room = std::max(0, kKeyboardSize - stringUtils::charCount(answer));
     std::vector<std::string> chosen = stringUtils::strToArr(stringUtils::firstChars(handPicked, room));
@@ -135,7 +135,7 @@ DecoyChoice DecoyPicker::pick(std::string_view answer, std::string_view handPick
     std::vector<std::string> unlikely;
     std::vector<std::string> lastResort;
     for (const std::string_view letter : kAlphabet) {
-        if (std::find(keys.begin(), keys.end(), letter) != keys.end()) continue;
+        if (std::find(keys.begin(), keys.end(), letter) != keys.end() || offKeys.contains(letter)) continue;
         const std::string decoy(letter);
         const DecoyClash clash = changesAnswer(answer, decoy);
         if (clash == DecoyClash::answer) {

@@ -36,8 +36,10 @@ public:
     DecoyPicker(const ArabicDictionary& dictionary, std::span<const std::string> answers);
 
     // Fills the keyboard to 12 keys beside `answer`, keeping `handPicked` (letters already
-    // checked to fit). The decoys are distinct and none repeats a key already there.
-    DecoyChoice pick(std::string_view answer, std::string_view handPicked, SeededRandom& random) const;
+    // checked to fit) and never taking a letter of `offKeys` (those that would spell another
+    // accepted spelling). The decoys are distinct and none repeats a key already there.
+    DecoyChoice pick(std::string_view answer, std::string_view handPicked,
+                     const std::set<std::string, std::less<>>& offKeys, SeededRandom& random) const;
 
 private:
     // Another answer of the bank, from the keys with the decoy.

@@ -17,8 +17,9 @@ import { FLAGS, MAPS, DRAWINGS, EQUATIONS, NAME_FIXES } from './data/clues.js';
 import { loadIcon, iconNameForEmoji } from './lib/icons.js';
 import { mapSvg } from './lib/maps.js';
 import {
-  PICTURE_W, PICTURE_H, plainSvg, shadowSvg, zoomSvg, equationSvg, solve, pastelFor,
+  PICTURE_W, PICTURE_H, plainSvg, shadowSvg, zoomSvg, equationSvg, solve, pastelFor, squareFlagSvg,
 } from './lib/scenes.js';
+import { decodePng, greyFailures } from './lib/grey.js';
 import { svgToPng, pool, cleanScratch } from './lib/render.js';
 import { answerProblems, numberWord, stripMarks } from './lib/arabic.js';
 
@@ -61,19 +62,22 @@ function planClues() {
   const names = countryNames();
   const clues = [];
 
-  for (const { code, level } of FLAGS) {
+  for (const { code, score } of FLAGS) {
     const file = `flg/${code.toLowerCase()}.png`;
-    const source = require.resolve(`flag-icons/flags/4x3/${code.toLowerCase()}.svg`);
+    const square = SQUARE_FLAGS.has(code);
+    const source = require.resolve(`flag-icons/flags/${square ? '1x1' : '4x3'}/${code.toLowerCase()}.svg`);
+    const svg = () => (square ? squareFlagSvg(readFileSync(source, 'utf8')) : readFileSync(source, 'utf8'));
     clues.push({
       kind: 'flag',
-      entry: { cat: 'flag', kind: 'flag', q: file, a: names.arabic(code), level },
-      jobs: [{ file, width: PICTURE_W, height: PICTURE_H, svg: () => readFileSync(source, 'utf8') }],
+      code,
+      entry: { cat: 'flag', kind: 'flag', q: file, a: names.arabic(code), score },
+      jobs: [{ file, width: PICTURE_W, height: PICTURE_H, svg }],
     });
   }
 
-  for (const { code, level, zoom = 2, also = [], reach } of MAPS) {
+  for (const { code, score, zoom = 2, also = [], reach } of MAPS) {
     const file = `map/${code.toLowerCase()}.png`;
-    const entry = { cat: 'map', kind: 'map', q: file, a: names.arabic(code), level };
+    const entry = { cat: 'map', kind: 'map', q: file, a: names.arabic(code), score };
     if (zoom !== 2) entry.p = zoom;
     const width = 800 * zoom;
     const height = 600 * zoom;
@@ -90,7 +94,8 @@ function planClues() {
   for (const d of DRAWINGS) {
     const folder = KIND_FOLDER[d.kind];
     const file = `${folder}/${d.name}.png`;
-    const entry = { cat: d.cat || KIND_CAT[d.kind], kind: d.kind, q: file, a: d.a, level: d.level };
+    const entry = { cat: d.cat || KIND_CAT[d.kind], kind: d.kind, q: file, a: d.a, score: d.score };
+    if (d.alt) entry.alt = d.alt;
     const colour = pastelFor(d.name);
     const jobs = [];
     if (d.kind === 'shadow') {
@@ -116,12 +121,12 @@ function planClues() {
     });
   }
 
-  for (const { a, op, b, level } of EQUATIONS) {
+  for (const { a, op, b, score } of EQUATIONS) {
     const result = solve(a, op, b);
     const stem = `equ/${a}_${OP_NAMES[op]}_${b}`;
     clues.push({
       kind: 'equation',
-      entry: { cat: 'equ', kind: 'equation', q: `${stem}.png`, q2: `${stem}_done.png`, a: numberWord(result), level },
+      entry: { cat: 'equ', kind: 'equation', q: `${stem}.png`, q2: `${stem}_done.png`, a: numberWord(result), score },
       jobs: [
         { file: `${stem}.png`, width: PICTURE_W, height: PICTURE_H, svg: () => equationSvg(a, op, b) },
         { file: `${stem}_done.png`, width: PICTURE_W, height: PICTURE_H, svg: () => equationSvg(a, op, b, true) },
@@ -131,9 +136,22 @@ function planClues() {
   return clues;
 }
 
+// Flags drawn square, whatever their 4 : 3 version does.
+const SQUARE_FLAGS = new Set(['CH', 'VA']);
+
+// Flags the game would show grey with a part gone or looking like another flag of the set:
+// each flag drawn small, as flag-icons draws it, and scored in grey.
+function greyProblems(clues) {
+  const flags = clues.filter((c) => c.kind === 'flag').map((c) => {
+    const source = require.resolve(`flag-icons/flags/4x3/${c.code.toLowerCase()}.svg`);
+    return { code: c.code, pixels: decodePng(execFileSync('rsvg-convert', ['-w', '64', '-h', '48', source])) };
+  });
+  return greyFailures(flags);
+}
+
 // Problems that make an entry unusable; they stop the build.
 function checkEntries(clues) {
-  const errors = [];
+  const errors = greyProblems(clues);
   const answers = new Map();
   const files = new Set();
   for (const { entry } of clues) {

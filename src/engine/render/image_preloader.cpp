@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "engine/render/image_scaling.h"
+#include "engine/render/pixel_file.h"
 
 namespace engine {
 
@@ -15,7 +16,8 @@ void ImagePreloader::preload(const std::vector<std::string>& paths, int maxWidth
     for (const auto& path : paths) {
         if (pending_.contains(path)) continue;
         pending_.emplace(
-            path, std::async(std::launch::async, [file = resources_ / path, maxWidth, maxHeight] {
+            path, std::async(std::launch::async, [file = resources_ / pixelFile(resources_, path).path, maxWidth,
+                                                  maxHeight] {
                 Decoded decoded;
                 const auto size = readPngSize(file);
                 const int factor = size && maxWidth > 0 && maxHeight > 0

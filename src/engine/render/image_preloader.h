@@ -25,7 +25,8 @@ public:
     // Pictures larger than `maxWidth` × `maxHeight` come back shrunk, aspect kept, to about the
     // smallest size that still covers it (see shrunkToCover), so that the first frame uploads
     // and samples no more than the output can show.
-    // Decoded pictures nobody took give way, oldest first, once more than a few are held.
+    // Each path is read from its @2x file when there is one (see pixelFile). Decoded pictures
+    // nobody took give way, oldest first, once more than a few are held.
     void preload(const std::vector<std::string>& paths, int maxWidth, int maxHeight);
     // The decoded picture of a preloaded path, once (waiting for it if need be); nothing for a
     // path never preloaded, or already taken.

@@ -7,6 +7,7 @@
 #include "engine/base/console.h"
 #include "engine/render/image_preloader.h"
 #include "engine/render/image_scaling.h"
+#include "engine/render/pixel_file.h"
 #include "engine/render/png_io.h"
 #include "engine/render/sdl_texture.h"
 
@@ -65,39 +66,50 @@ PictureCache::PictureCache(SDL_Renderer* renderer, std::filesystem::path resourc
 
 PictureCache::~PictureCache() = default;
 
-std::optional<Size> PictureCache::fileSize(const std::string& path) {
-    auto [found, added] = sizes_.try_emplace(path);
+const PictureCache::File& PictureCache::fileOf(const std::string& path) {
+    auto [found, added] = files_.try_emplace(path);
     if (added) {
-        if (auto size = readPngSize(resources_ / path))
-            found->second = Size{static_cast<float>(size->first), static_cast<float>(size->second)};
+        PixelFile resolved = pixelFile(resources_, path);
+        File& file = found->second;
+        file.path = std::move(resolved.path);
+        file.density = resolved.density;
+        if (auto size = readPngSize(resources_ / file.path))
+            file.pixels = Size{static_cast<float>(size->first), static_cast<float>(size->second)};
     }
     return found->second;
 }
 
-std::optional<RgbaImage> PictureCache::decode(const std::string& path, int width, int height) {
+std::optional<Size> PictureCache::naturalSize(const std::string& path) {
+    const File& file = fileOf(path);
+    if (!file.pixels) return std::nullopt;
+    return Size{file.pixels->width / file.density, file.pixels->height / file.density};
+}
+
+std::optional<RgbaImage> PictureCache::decode(const std::string& path, const File& file, int width, int height) {
     std::string error;
     auto preloaded = preloader_ ? preloader_->take(path, &error) : std::nullopt;
-    const std::optional<Size> file = preloaded ? std::nullopt : fileSize(path);
-    const int factor = file ? wholeShrinkFactor(static_cast<int>(file->width), static_cast<int>(file->height),
-                                                width, height)
-                            : 1;
-    auto image = preloaded ? std::move(*preloaded) : readPng(resources_ / path, &error, factor);
+    const int factor = file.pixels && !preloaded
+                           ? wholeShrinkFactor(static_cast<int>(file.pixels->width),
+                                               static_cast<int>(file.pixels->height), width, height)
+                           : 1;
+    auto image = preloaded ? std::move(*preloaded) : readPng(resources_ / file.path, &error, factor);
     if (!image) {
-        console("image: " + path + " " + error + ", drawn as an empty placeholder");
+        console("image: " + file.path + " " + error + ", drawn as an empty placeholder");
         return image;
     }
     return shrunkToCover(std::move(*image), width, height);
 }
 
 bool PictureCache::fill(Entry& entry, const std::string& path, Variant variant, int width, int height) {
-    const std::optional<Size> file = fileSize(path);
-    const int fileWidth = file ? static_cast<int>(file->width) : 0;
-    const int fileHeight = file ? static_cast<int>(file->height) : 0;
+    const File& file = fileOf(path);
+    const int fileWidth = file.pixels ? static_cast<int>(file.pixels->width) : 0;
+    const int fileHeight = file.pixels ? static_cast<int>(file.pixels->height) : 0;
     // Unknown: the decoder says why.
-    auto [targetWidth, targetHeight] = file ? std::pair{fileWidth, fileHeight} : std::pair{INT_MAX, INT_MAX};
+    auto [targetWidth, targetHeight] =
+        file.pixels ? std::pair{fileWidth, fileHeight} : std::pair{INT_MAX, INT_MAX};
     if (static_cast<long>(fileWidth) * fileHeight > wholeFilePixels)
         std::tie(targetWidth, targetHeight) = coveringSize(fileWidth, fileHeight, width, height);
-    auto pixels = decode(path, targetWidth, targetHeight);
+    auto pixels = decode(path, file, targetWidth, targetHeight);
     if (!pixels) return false;
     Texture texture, complement;
     if (variant == Variant::mask) {
@@ -107,7 +119,7 @@ bool PictureCache::fill(Entry& entry, const std::string& path, Variant variant, 
         texture = makeTexture(sdl_, variant == Variant::grey ? greyCopy(*pixels) : *pixels);
     }
     if (!texture || (variant == Variant::mask && !complement)) {
-        console("image: " + path + " cannot be made a texture (" + SDL_GetError() + ")");
+        console("image: " + file.path + " cannot be made a texture (" + SDL_GetError() + ")");
         return false;
     }
     created_ += variant == Variant::mask ? 2 : 1;
@@ -116,15 +128,21 @@ bool PictureCache::fill(Entry& entry, const std::string& path, Variant variant, 
     liveBytes_ += entry.bytes;
     entry.texture = std::move(texture);
     entry.complement = std::move(complement);
-    entry.picture = {entry.texture.get(), entry.complement.get(), pixels->width, pixels->height,
-                     fileWidth > 0 ? fileWidth : pixels->width, fileHeight > 0 ? fileHeight : pixels->height};
+    const float density = file.pixels ? file.density : 1;
+    entry.picture = {entry.texture.get(),
+                     entry.complement.get(),
+                     pixels->width,
+                     pixels->height,
+                     static_cast<int>(std::lround((fileWidth > 0 ? fileWidth : pixels->width) / density)),
+                     static_cast<int>(std::lround((fileHeight > 0 ? fileHeight : pixels->height) / density))};
     return true;
 }
 
 const PictureCache::Picture* PictureCache::get(const std::string& path, Variant variant, int wantedWidth,
                                                int wantedHeight) {
     if (failed_.contains(path)) return nullptr;
-    Key key{path, variant};
+    const File& file = fileOf(path);
+    Key key{file.path, variant};
     auto found = entries_.find(key);
     if (found == entries_.end()) {
         Entry entry;
@@ -139,8 +157,8 @@ const PictureCache::Picture* PictureCache::get(const std::string& path, Variant 
         Entry& entry = found->second;
         recency_.splice(recency_.begin(), recency_, entry.recency);
         const Picture& had = entry.picture;
-        const bool lacks = had.width < had.fileWidth && (wantedWidth > had.width * regrowth ||
-                                                         wantedHeight > had.height * regrowth);
+        const bool lacks = file.pixels && had.width < file.pixels->width &&
+                           (wantedWidth > had.width * regrowth || wantedHeight > had.height * regrowth);
         if (lacks)
             fill(entry, path, variant, static_cast<int>(std::ceil(wantedWidth * regrowth)),
                  static_cast<int>(std::ceil(wantedHeight * regrowth)));

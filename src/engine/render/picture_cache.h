@@ -34,8 +34,8 @@ public:
     struct Picture {
         SDL_Texture* texture = nullptr;
         SDL_Texture* complement = nullptr;  // a mask's: how much of the content it hides
-        int width = 0, height = 0;          // the pixels decoded
-        int fileWidth = 0, fileHeight = 0;  // the file's own (what source rectangles count in)
+        int width = 0, height = 0;                // the pixels decoded
+        int naturalWidth = 0, naturalHeight = 0;  // what source rectangles count in (a @2x file's half)
     };
     struct Stats {
         std::size_t liveBytes = 0;
@@ -52,11 +52,12 @@ public:
     void setBudget(std::size_t bytes) { budget_ = bytes; }
     std::size_t budget() const { return budget_; }
 
-    // The picture of `path`, with at least wantedWidth × wantedHeight pixels where the file has
-    // them; null when it cannot be read or made a texture (said once on the console).
+    // The picture of `path` (drawn from its @2x file when there is one, see pixelFile), with at
+    // least wantedWidth × wantedHeight pixels where the file has them; null when it cannot be
+    // read or made a texture (said once on the console).
     const Picture* get(const std::string& path, Variant variant, int wantedWidth, int wantedHeight);
-    // The file's pixel size from its header, read once.
-    std::optional<Size> fileSize(const std::string& path);
+    // The picture's natural size (its file's pixels over the file's density), read once.
+    std::optional<Size> naturalSize(const std::string& path);
 
     // The end of a frame: grey copies it did not draw go, then, while the textures pass the
     // budget, the least recently drawn pictures that it did not draw and whose path `held`
@@ -67,11 +68,18 @@ public:
 
 private:
     struct Entry;
-    using Key = std::pair<std::string, Variant>;
+    using Key = std::pair<std::string, Variant>;  // the resolved file's path
     struct KeyHash {
         std::size_t operator()(const Key& key) const;
     };
-    std::optional<RgbaImage> decode(const std::string& path, int width, int height);
+    // The file that draws `path`, its pixel size (from its header) and density, resolved once.
+    struct File {
+        std::string path;
+        std::optional<Size> pixels;
+        float density = 1;
+    };
+    const File& fileOf(const std::string& path);
+    std::optional<RgbaImage> decode(const std::string& path, const File& file, int width, int height);
     bool fill(Entry& entry, const std::string& path, Variant variant, int width, int height);
     void release(std::unordered_map<Key, Entry, KeyHash>::iterator entry);
 
@@ -85,7 +93,7 @@ private:
     std::unordered_map<Key, Entry, KeyHash> entries_;
     std::list<Key> recency_;  // most recently drawn first
     std::unordered_set<std::string> failed_;
-    std::unordered_map<std::string, std::optional<Size>> sizes_;
+    std::unordered_map<std::string, File> files_;
 };
 
 }  // namespace engine

@@ -220,7 +220,7 @@ struct Renderer::Impl final : DrawVisitor {
 
     const PictureCache::Picture* picture(const std::string& path, PictureCache::Variant variant,
                                          const Affine& m, const Bounds& area, const Bounds* source) {
-        const std::optional<Size> file = pictures.fileSize(path);
+        const std::optional<Size> file = pictures.naturalSize(path);
         const auto [width, height] =
             wantedPixels(m, area, source, file ? file->width : 0, file ? file->height : 0);
         return pictures.get(path, variant, width, height);
@@ -314,7 +314,7 @@ struct Renderer::Impl final : DrawVisitor {
         if (!any) return;
         Bounds uv = Bounds::of(0, 0, 1, 1);
         if (source) {
-            const float w = static_cast<float>(any->fileWidth), h = static_cast<float>(any->fileHeight);
+            const float w = static_cast<float>(any->naturalWidth), h = static_cast<float>(any->naturalHeight);
             uv = Bounds::of(source->xMin / w, source->yMin / h, source->xMax / w, source->yMax / h);
         }
         if (colour) quad(colour->texture, SDL_BLENDMODE_BLEND, m, area, uv, shade(object.tint, state.alpha));
@@ -546,6 +546,6 @@ std::optional<RgbaImage> Renderer::capture(const DisplayObject& object) {
     return pixels;
 }
 
-std::optional<Size> Renderer::imageSize(const std::string& path) { return impl_->pictures.fileSize(path); }
+std::optional<Size> Renderer::imageSize(const std::string& path) { return impl_->pictures.naturalSize(path); }
 
 }  // namespace engine

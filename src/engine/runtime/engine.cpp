@@ -156,10 +156,16 @@ std::unique_ptr<Engine> Engine::create(const EngineOptions& options, std::string
     engine->stage_ = std::make_unique<Stage>();
     engine->stage_->setTextLayout(engine->text_.get());
     engine->stage_->setImageInfo(engine->imageSizes_.get());
+    engine->stage_->setHttp(engine->http_.get());
     engine->alerts_ = std::make_unique<Alerts>(*engine->stage_);
     engine->frameLog_ = FrameLog::fromEnvironment();
     engine->setContentSize(engine->stage_->contentWidth(), engine->stage_->contentHeight());
     return engine;
+}
+
+void Engine::setHttp(std::unique_ptr<net::Http> http) {
+    http_ = std::move(http);
+    stage_->setHttp(http_.get());
 }
 
 void Engine::setContentSize(float width, float height) {

@@ -59,6 +59,9 @@ public:
     // For tests and tools: sounds go to `audio` from now on.
     void setAudio(std::unique_ptr<Audio> audio) { audio_ = std::move(audio); }
     net::Http& http() { return *http_; }
+    // For tests and deterministic runs: the web client from now on. Set it before building what
+    // fetches (the app's modules keep the client they were given).
+    void setHttp(std::unique_ptr<net::Http> http);
     UrlOpener& urls() { return *urls_; }
     void setUrlOpener(std::unique_ptr<UrlOpener> opener) { urls_ = std::move(opener); }
     Alerts& alerts() { return *alerts_; }

@@ -114,7 +114,7 @@ TEST_F(PictureCacheTest, LargeFilesAreDecodedAtTheSizeDrawnAndAgainWhenDrawnLarg
     // Covers 100 × 50, aspect kept, with little more than that: a tenth of the file.
     EXPECT_EQ(map->width, 102);
     EXPECT_EQ(map->height, 102);
-    EXPECT_EQ(map->fileWidth, 1024);
+    EXPECT_EQ(map->naturalWidth, 1024);
     EXPECT_EQ(cache.get("map.png", PictureCache::Variant::colour, 110, 110)->width, 102);  // near enough
     EXPECT_GE(cache.get("map.png", PictureCache::Variant::colour, 300, 300)->width, 300);
     EXPECT_EQ(cache.get("map.png", PictureCache::Variant::colour, 5000, 5000)->width, 1024);  // never larger

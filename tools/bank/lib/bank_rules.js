@@ -24,7 +24,7 @@ const CATEGORY_KIND = {
     compA: 'text', compM: 'text', compJ: 'text',
 };
 
-const FIELDS = new Set(['cat', 'kind', 'q', 'q2', 'a', 't', 'p', 'sp', 'e', 'level', 'source']);
+const FIELDS = new Set(['cat', 'kind', 'q', 'q2', 'a', 't', 'p', 'sp', 'e', 'score', 'source', 'alt', 'topic']);
 const GAP = '\u2026';
 
 const isPicturePath = (q) => /\.(png|jpg)$/u.test(q) && !q.startsWith('/') && !q.split('/').includes('..');
@@ -50,13 +50,13 @@ export function checkEntry(entry) {
     const warnings = [];
     if (entry === null || typeof entry !== 'object' || Array.isArray(entry)) return { errors: ['entry is not an object'], warnings };
     for (const key of Object.keys(entry)) if (!FIELDS.has(key)) errors.push(`unknown field "${key}"`);
-    const { cat, kind, q, q2, a, t, p, sp, e, level, source } = entry;
+    const { cat, kind, q, q2, a, t, p, sp, e, score, source } = entry;
 
     if (!CATEGORIES.has(cat)) errors.push(`category "${cat}" is not in the title table`);
     if (cat === 'compH') errors.push('hadith completions are left out (no verified text)');
     if (!KINDS.has(kind)) errors.push(`kind "${kind}" is unknown`);
     if (CATEGORY_KIND[cat] && kind !== CATEGORY_KIND[cat]) errors.push(`category ${cat} takes kind ${CATEGORY_KIND[cat]}, not ${kind}`);
-    if (![1, 2, 3].includes(level)) errors.push('level must be 1, 2 or 3');
+    if (!Number.isInteger(score) || score < 1 || score > 10) errors.push('score must be a whole number from 1 to 10');
     for (const problem of answerProblems(a)) errors.push(problem);
     if (t !== undefined && (typeof t !== 'string' || t.trim() === '')) errors.push('own title "t" is empty');
     if (source !== undefined && (typeof source !== 'string' || source.trim() === '')) errors.push('"source" is empty');

@@ -15,7 +15,7 @@ export function loadQuranText() {
     return bySura;
 }
 
-// One line of the choice file: "sura:aya word level", where word is the missing word as the
+// One line of the choice file: "sura:aya word score" (score: 1 easy to 10 hard), where word is the missing word as the
 // keyboard spells it. Lines may carry a comment after "#".
 export function parseChoices(text, fileName) {
     const choices = [];
@@ -24,12 +24,12 @@ export function parseChoices(text, fileName) {
         const line = raw.replace(/#.*/, '').trim();
         if (line === '') return;
         const where = `${fileName}:${i + 1}`;
-        const m = line.match(/^(\d+):(\d+)\s+(\S+)\s+([123])$/u);
+        const m = line.match(/^(\d+):(\d+)\s+(\S+)\s+([1-9]|10)$/u);
         if (!m) {
-            errors.push(`${where}: expected "sura:aya word level", got "${line}"`);
+            errors.push(`${where}: expected "sura:aya word score" (score 1 to 10), got "${line}"`);
             return;
         }
-        choices.push({ ref: `${m[1]}:${m[2]}`, sura: Number(m[1]), aya: Number(m[2]), word: m[3], level: Number(m[4]), where });
+        choices.push({ ref: `${m[1]}:${m[2]}`, sura: Number(m[1]), aya: Number(m[2]), word: m[3], score: Number(m[4]), where });
     });
     return { choices, errors };
 }
@@ -61,5 +61,5 @@ export function makeVerseClue(quran, choice) {
     }
     const odd = [...q].filter((ch) => !isDisplayVerseChar(ch));
     if (odd.length > 0) return { error: `${choice.where}: ${choice.ref} keeps signs the interface font lacks` };
-    return { clue: { cat: 'compA', kind: 'text', q, a: choice.word, level: choice.level, source: choice.ref } };
+    return { clue: { cat: 'compA', kind: 'text', q, a: choice.word, score: choice.score, source: choice.ref } };
 }

@@ -28,14 +28,15 @@ test('answers are plain Arabic letters and single blanks, at most twelve charact
     }
 });
 
-const text = (fields) => ({ cat: 'gen', kind: 'text', q: 'أطول نهر في العالم', a: 'النيل', level: 1, ...fields });
+const text = (fields) => ({ cat: 'gen', kind: 'text', q: 'أطول نهر في العالم', a: 'النيل', score: 1, ...fields });
 
 test('each entry is checked against the bank format', () => {
     const cases = [
         [text({}), null],
         [text({ cat: 'general' }), /not in the title table/],
         [text({ kind: 'riddle' }), /kind "riddle" is unknown/],
-        [text({ level: 4 }), /level must be 1, 2 or 3/],
+        [text({ score: 11 }), /score must be a whole number from 1 to 10/],
+        [text({ score: 2.5 }), /score must be a whole number from 1 to 10/],
         [text({ title: 'x' }), /unknown field "title"/],
         [text({ q: 'flg/eg.png' }), /names a picture/],
         [text({ q: 'مدينة$على البحر' }), /"\$" in a question that is not split/],
@@ -49,13 +50,13 @@ test('each entry is checked against the bank format', () => {
         [text({ q: 'عاصمة \uE000مصر' }), /private-use/],
         [text({ q: 'capital' }), /the character "c"/],
         [text({ e: 'اأ ب' }), /decoys "e"/],
-        [{ cat: 'flag', kind: 'flag', q: 'map/eg.png', a: 'مصر', level: 1 }, /a flag picture lies in flg\//],
-        [{ cat: 'map', kind: 'flag', q: 'flg/eg.png', a: 'مصر', level: 1 }, /category map takes kind map/],
-        [{ cat: 'thg', kind: 'picture', q: 'cam/apple.png', a: 'تفاحة', level: 1 }, /folder of another kind/],
-        [{ cat: 'equ', kind: 'equation', q: 'equ/3.png', a: 'ثلاثة', level: 1 }, /needs its second picture "q2"/],
-        [{ cat: 'thg', kind: 'picture', q: '../secret.png', a: 'سر', level: 1 }, /not a .png or .jpg path inside res\/x\//],
-        [{ cat: 'cam', kind: 'camera', q: 'cam/apple.png', a: 'تفاحة', p: -3, level: 1 }, /"p" is a positive number/],
-        [{ cat: 'map', kind: 'map', q: 'map/eg.png', a: 'مصر', p: 2.5, level: 1 }, null],
+        [{ cat: 'flag', kind: 'flag', q: 'map/eg.png', a: 'مصر', score: 1 }, /a flag picture lies in flg\//],
+        [{ cat: 'map', kind: 'flag', q: 'flg/eg.png', a: 'مصر', score: 1 }, /category map takes kind map/],
+        [{ cat: 'thg', kind: 'picture', q: 'cam/apple.png', a: 'تفاحة', score: 1 }, /folder of another kind/],
+        [{ cat: 'equ', kind: 'equation', q: 'equ/3.png', a: 'ثلاثة', score: 1 }, /needs its second picture "q2"/],
+        [{ cat: 'thg', kind: 'picture', q: '../secret.png', a: 'سر', score: 1 }, /not a .png or .jpg path inside res\/x\//],
+        [{ cat: 'cam', kind: 'camera', q: 'cam/apple.png', a: 'تفاحة', p: -3, score: 1 }, /"p" is a positive number/],
+        [{ cat: 'map', kind: 'map', q: 'map/eg.png', a: 'مصر', p: 2.5, score: 1 }, null],
     ];
     for (const [entry, expected] of cases) {
         const { errors } = checkEntry(entry);
@@ -67,7 +68,7 @@ test('each entry is checked against the bank format', () => {
 test('answers and questions are unique across all files of the bank', () => {
     const files = [
         { name: 'text.json', text: JSON.stringify([text({}), text({ q: 'عاصمة اليابان', a: 'طوكيو' })]) },
-        { name: 'pictures.json', text: JSON.stringify([{ cat: 'map', kind: 'map', q: 'map/eg.png', a: 'طوكيو', level: 1 }]) },
+        { name: 'pictures.json', text: JSON.stringify([{ cat: 'map', kind: 'map', q: 'map/eg.png', a: 'طوكيو', score: 1 }]) },
         { name: 'more.json', text: JSON.stringify([text({ a: 'نهر النيل' })]) },
         { name: 'broken.json', text: '[{"cat": "gen",' },
         { name: 'object.json', text: '{"cat": "gen"}' },

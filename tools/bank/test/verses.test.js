@@ -41,12 +41,12 @@ const quran = new Map([
 ]);
 const choice = (ref, word) => {
     const [sura, aya] = ref.split(':').map(Number);
-    return { ref, sura, aya, word, level: 1, where: 'verses.txt:1' };
+    return { ref, sura, aya, word, score: 1, where: 'verses.txt:1' };
 };
 
 test('a verse clue leaves out the chosen word and keeps the rest of the verse', () => {
     const { clue } = makeVerseClue(quran, choice('112:1', 'أحد'));
-    assert.deepEqual(clue, { cat: 'compA', kind: 'text', q: 'قُلْ هُوَ ٱللَّهُ …', a: 'أحد', level: 1, source: '112:1' });
+    assert.deepEqual(clue, { cat: 'compA', kind: 'text', q: 'قُلْ هُوَ ٱللَّهُ …', a: 'أحد', score: 1, source: '112:1' });
     assert.equal(makeVerseClue(quran, choice('114:4', 'الخناس')).clue.q, 'مِن شَرِّ ٱلْوَسْوَاسِ …');
 });
 

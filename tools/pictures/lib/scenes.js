@@ -46,6 +46,15 @@ export function shadowSvg(icon) {
   return open(PICTURE_W, PICTURE_H) + place(icon, PICTURE_H * 0.92, PICTURE_W / 2, PICTURE_H / 2) + '</svg>';
 }
 
+// A square flag (Switzerland) square in the middle of the frame, not stretched to 4 : 3.
+export function squareFlagSvg(flagSvg) {
+  const side = Math.round(PICTURE_H * 0.9);
+  const data = Buffer.from(flagSvg).toString('base64');
+  return open(PICTURE_W, PICTURE_H) + `<rect width="${PICTURE_W}" height="${PICTURE_H}" fill="#eef1f4"/>`
+    + `<image x="${(PICTURE_W - side) / 2}" y="${(PICTURE_H - side) / 2}" width="${side}" height="${side}" `
+    + `href="data:image/svg+xml;base64,${data}"/></svg>`;
+}
+
 // A close crop: the drawing `zoom` times its plain size, with the point (fx, fy) of its view
 // box (fractions from its top left) in the middle of the picture.
 export function zoomSvg(icon, colour, zoom, fx, fy) {
@@ -55,9 +64,11 @@ export function zoomSvg(icon, colour, zoom, fx, fy) {
   return open(PICTURE_W, PICTURE_H) + background(colour) + place(icon, size, cx, cy) + '</svg>';
 }
 
-// A sum on a chalkboard, laid out left to right as in school books: "٣ + ٤ = ؟". With
-// `solved`, the question mark gives way to the worked result, in another colour; both
-// pictures use the same size so that the game's cross-fade from one to the other stays still.
+// A sum on a chalkboard, read right to left as Arabic school books write it: the first number
+// on the right, the question mark on the left ("؟ = ٤ + ٣" on screen, read "٣ + ٤ = ؟"); each
+// number keeps its digits in their usual order. With `solved`, the question mark gives way to
+// the worked result, in another colour; both pictures use the same size so that the game's
+// cross-fade from one to the other stays still.
 const ARABIC_DIGITS = '٠١٢٣٤٥٦٧٨٩';
 export function arabicDigits(n) {
   return String(n).replace(/[0-9]/g, (d) => ARABIC_DIGITS[Number(d)]);
@@ -77,7 +88,8 @@ export function equationSvg(a, op, b, solved = false) {
   const rhs = solved
     ? `<tspan fill="#ffd166">${arabicDigits(result)}</tspan>`
     : '<tspan fill="#ffffff">؟</tspan>';
-  const text = `${arabicDigits(a)} ${OPERATORS[op]} ${arabicDigits(b)} = ${rhs}`;
+  // Set in screen order, left to right, so that no bidi rule can reorder the numbers.
+  const text = `${rhs} = ${arabicDigits(b)} ${OPERATORS[op]} ${arabicDigits(a)}`;
   // Glyph widths in em (digits and operators about 0.62, blanks 0.27), measured on renders
   // of this font, rounded up: the longer of the two right-hand sides sets one size for both
   // pictures, leaving a margin of about a tenth of the board on each side.

@@ -5,7 +5,7 @@ import { equationSvg, solve, arabicDigits } from '../lib/scenes.js';
 const sizeOf = (svg) => Number(/font-size="(\d+)"/.exec(svg)[1]);
 const textOf = (svg) => /<text[^>]*>(.*)<\/text>/.exec(svg)[1].replace(/<[^>]+>/g, '');
 
-test('a sum and its worked result are laid out alike, left to right', () => {
+test('a sum and its worked result are laid out alike, to be read right to left', () => {
   for (const [a, op, b] of [[3, '+', 4], [180, '/', 2], [25, '*', 4], [100, '-', 50]]) {
     const question = equationSvg(a, op, b);
     const answer = equationSvg(a, op, b, true);
@@ -13,8 +13,11 @@ test('a sum and its worked result are laid out alike, left to right', () => {
     assert.match(question, /direction="ltr" unicode-bidi="bidi-override"/);
   }
   assert.ok(sizeOf(equationSvg(100, '-', 50)) < sizeOf(equationSvg(3, '+', 4)), 'a long sum is set smaller');
-  assert.equal(textOf(equationSvg(18, '/', 2)), '١٨ ÷ ٢ = ؟');
-  assert.equal(textOf(equationSvg(18, '/', 2, true)), '١٨ ÷ ٢ = ٩');
+  // On screen from the left: the result, then the second number; a reader from the right meets
+  // ١٨ first, and ١٨ keeps its digits in order.
+  assert.equal(textOf(equationSvg(18, '/', 2)), '؟ = ٢ ÷ ١٨');
+  assert.equal(textOf(equationSvg(18, '/', 2, true)), '٩ = ٢ ÷ ١٨');
+  assert.equal(textOf(equationSvg(100, '-', 50)), '؟ = ٥٠ − ١٠٠');
 });
 
 test('only sums with a whole, non-negative result are drawn', () => {
