@@ -7,6 +7,16 @@
 #include "engine/render/pixel_file.h"
 
 namespace engine {
+namespace {
+
+#ifdef __EMSCRIPTEN__
+// The browser build has no threads: each picture is decoded when the renderer takes it.
+constexpr auto decodePolicy = std::launch::deferred;
+#else
+constexpr auto decodePolicy = std::launch::async;
+#endif
+
+}  // namespace
 
 ImagePreloader::~ImagePreloader() {
     for (auto& [path, decoding] : pending_) decoding.wait();
@@ -16,7 +26,7 @@ void ImagePreloader::preload(const std::vector<std::string>& paths, int maxWidth
     for (const auto& path : paths) {
         if (pending_.contains(path)) continue;
         pending_.emplace(
-            path, std::async(std::launch::async, [file = resources_ / pixelFile(resources_, path).path, maxWidth,
+            path, std::async(decodePolicy, [file = resources_ / pixelFile(resources_, path).path, maxWidth,
                                                   maxHeight] {
                 Decoded decoded;
                 const auto size = readPngSize(file);

@@ -79,6 +79,11 @@ const PictureCache::File& PictureCache::fileOf(const std::string& path) {
     return found->second;
 }
 
+void PictureCache::retryMissing() {
+    failed_.clear();
+    std::erase_if(files_, [](const auto& entry) { return !entry.second.pixels; });
+}
+
 std::optional<Size> PictureCache::naturalSize(const std::string& path) {
     const File& file = fileOf(path);
     if (!file.pixels) return std::nullopt;

@@ -58,6 +58,8 @@ public:
     const Picture* get(const std::string& path, Variant variant, int wantedWidth, int wantedHeight);
     // The picture's natural size (its file's pixels over the file's density), read once.
     std::optional<Size> naturalSize(const std::string& path);
+    // Pictures that could not be read are looked for and read again when next asked for.
+    void retryMissing();
 
     // The end of a frame: grey copies it did not draw go, then, while the textures pass the
     // budget, the least recently drawn pictures that it did not draw and whose path `held`

@@ -548,4 +548,6 @@ std::optional<RgbaImage> Renderer::capture(const DisplayObject& object) {
 
 std::optional<Size> Renderer::imageSize(const std::string& path) { return impl_->pictures.naturalSize(path); }
 
+void Renderer::retryMissingImages() { impl_->pictures.retryMissing(); }
+
 }  // namespace engine

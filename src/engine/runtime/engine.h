@@ -88,8 +88,12 @@ public:
     int frameMs() const;  // the length of the next full frame
     // Moves time by exactly ms: the stage's timers and transitions and the web answers.
     void advance(std::int64_t ms);
-    // Runs frames until quit() (window mode's main loop).
+    // Runs frames until quit() (window mode's main loop). In a browser it hands the loop to the
+    // browser, which calls back for each frame it draws, and does not return.
     void run();
+    // A host that calls back on its own schedule (a browser's animation frames, where waiting
+    // is not allowed): one frame when its time has come on the real clock, else nothing.
+    bool frameWhenDue();
 
     void quit() { quitting_ = true; }
     bool quitting() const { return quitting_; }
@@ -101,8 +105,9 @@ public:
     bool captureScreen(const std::filesystem::path& file);
     bool capture(const DisplayObject& object, const std::filesystem::path& file);
 
-    // Content coordinates of a point in the window (mouse and touch events).
+    // Content coordinates of a point in the window (mouse and touch events), and back.
     Point windowToContent(float x, float y) const;
+    Point contentToWindow(float x, float y) const;
 
 private:
     Engine();
@@ -110,6 +115,8 @@ private:
     void pumpEvents();
     void draw();
     void pace();
+    void scheduleNextFrame(std::uint64_t now);
+    void windowFrame(std::int64_t ms);
     void touch(TouchPhase phase, float x, float y, int id);
     void suspendOrResume(bool suspend);
 
