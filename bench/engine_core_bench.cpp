@@ -9,6 +9,7 @@
 #include "engine/display/group.h"
 #include "engine/display/image.h"
 #include "engine/display/text.h"
+#include "engine/scene/scope.h"
 #include "engine/scene/stage.h"
 
 namespace {
@@ -33,6 +34,7 @@ struct Submit : engine::DrawVisitor {
 
 struct BusyScene {
     engine::Stage stage;
+    engine::Scope scope{stage};
     int timerTicks = 0;
 
     BusyScene() {
@@ -44,28 +46,27 @@ struct BusyScene {
                 auto& image =
                     line.add<engine::Image>("res/ui/tile_" + std::to_string(i % 5) + ".png", 48, 48);
                 image.x = 50.f * i;
-                stage.transitions().to(image, Tween{.rotation = 360,
-                                                    .delta = true,
-                                                    .time = 700 + 10 * i,
-                                                    .easing = easing::inOutSine,
-                                                    .iterations = 0});
-                stage.transitions().to(image, Tween{.alpha = 0.2f,
-                                                    .xScale = 1.2f,
-                                                    .yScale = 1.2f,
-                                                    .time = 900 + 7 * row,
-                                                    .easing = easing::outBack,
-                                                    .iterations = 0});
+                scope.to(image, Tween{.rotation = 360,
+                                      .delta = true,
+                                      .time = 700 + 10 * i,
+                                      .easing = easing::inOutSine,
+                                      .iterations = 0});
+                scope.to(image, Tween{.alpha = 0.2f,
+                                      .xScale = 1.2f,
+                                      .yScale = 1.2f,
+                                      .time = 900 + 7 * row,
+                                      .easing = easing::outBack,
+                                      .iterations = 0});
             }
         }
         for (int i = 0; i < 60; ++i) {
             auto& text = view.add<engine::Text>("لغز رقم " + std::to_string(i),
                                                 engine::TextStyle{.font = "ui", .size = 40});
             text.y = 20.f * i;
-            stage.transitions().to(
-                text, Tween{.x = 700, .time = 1500 + i, .easing = easing::inOutQuad, .iterations = 0});
+            scope.to(text, Tween{.x = 700, .time = 1500 + i, .easing = easing::inOutQuad, .iterations = 0});
         }
         for (int i = 0; i < 10; ++i)
-            stage.timers().performWithDelay(
+            scope.performWithDelay(
                 80 + i, [this] { ++timerTicks; }, 0);
     }
 };

@@ -13,6 +13,7 @@
 #include "engine/display/image.h"
 #include "engine/display/text.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/scope.h"
 #include "engine/scene/stage.h"
 #include "engine/text/text_layout.h"
 
@@ -26,6 +27,7 @@ const std::filesystem::path resources = TILWAN_SOURCE_DIR;
 struct Busy {
     engine::TextLayout text{resources / "res/fonts"};
     engine::Stage stage{800, 1422};
+    engine::Scope scope{stage};
     SDL_Surface* surface = nullptr;
     SDL_Window* window = nullptr;
     SDL_Renderer* sdl = nullptr;
@@ -66,7 +68,7 @@ struct Busy {
             tween.alpha = 0.3f;
             tween.time = 1000 + i;
             tween.iterations = 0;
-            stage.transitions().to(image, tween);
+            scope.to(image, tween);
         }
         for (int i = 0; i < 60; ++i) {
             auto& label = scene.add<engine::Text>(words[i % 6], engine::TextStyle{"Mesmerize", 36},
@@ -78,7 +80,7 @@ struct Busy {
             tween.alpha = 0.5f;
             tween.time = 800 + 7 * i;
             tween.iterations = 0;
-            stage.transitions().to(label, tween);
+            scope.to(label, tween);
         }
         // Warm the caches: textures and text bitmaps are made once, not per frame.
         for (int i = 0; i < 40; ++i) frame();

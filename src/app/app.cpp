@@ -1,17 +1,15 @@
 #include "app/app.h"
 
 #include <cstdint>
-#include <ctime>
 
 #include "app/lifecycle_rules.h"
-#include "app/play_scene_registry.h"
 #include "app/scene_registry.h"
-#include "dialogs/toast.h"
 #include "engine/base/console.h"
 #include "engine/display/group.h"
 #include "engine/display/image.h"
 #include "engine/runtime/engine.h"
 #include "model/ui_texts.h"
+#include "scenes/scene_puzzle.h"
 #include "ui/img_utils.h"
 
 namespace comm {
@@ -19,43 +17,63 @@ namespace {
 
 constexpr const char* backgroundImage = "res/ui/background_new.png";
 
+AppOptions withDefaults(AppOptions options) {
+    if (!options.clock) options.clock = std::make_shared<engine::SystemDeviceClock>();
+    return options;
+}
+
 }  // namespace
 
-App::App(engine::Engine& engine, AppOptions options, platform::Services services)
+App::App(engine::Engine& engine, AppOptions appOptions, platform::Services services)
     : engine(engine),
-      options(std::move(options)),
-      device(this->options.device),
+      options(withDefaults(std::move(appOptions))),
+      scope(engine.stage()),
+      device(options.device),
       platform(std::move(services)),
       stores(engine.folders().documents),
       settings(stores, device.platform()),
       remoteConfig(stores, &engine.http(),
-                   FirebaseConfig::chooseUrl(this->options.configUrl.value_or(""), settings)),
-      configuration(device.platform(), &remoteConfig, Picker(static_cast<std::uint32_t>(std::time(nullptr)))),
-      dateTimeUtils(configuration, device.platform()),
-      eventRecorder(stores),
+                   FirebaseConfig::chooseUrl(options.configUrl.value_or(""), settings),
+                   [this] { return clock().unixSeconds(); }),
+      configuration(device.platform(), &remoteConfig,
+                    Picker(static_cast<std::uint32_t>(clock().unixSeconds()))),
+      dateTimeUtils(
+          configuration, device.platform(),
+          [this] { return DateTimeUtils::toLocal(date::floor<std::chrono::milliseconds>(clock().now())); }),
+      eventRecorder(stores, [this] { return clock().unixSeconds(); }),
       sounds(engine.audio(), settings),
       coinsManager(settings, engine.stage().events()),
-      networkClock(engine.http(), engine.stage().events(), this->options.clockUrl.value_or("")),
+      networkClock(engine.http(), engine.stage().events(), options.clockUrl.value_or(""),
+                   [this] { return clock().upTimeMs(); }),
       clueHintsState(stores),
-      crosswordDB(engine.folders().resources / CrosswordDb::databaseFile, stores),
+      crosswordDB(options.database.value_or(engine.folders().resources / CrosswordDb::databaseFile), stores),
       levelMapper(stores, configuration, crosswordDB.numOfBoards()),
       // FIXME: the "Stars" report goes to analytics once the analytics client takes events.
       levelStars(stores, crosswordDB.numOfBoards()),
-      levelProgress(settings, configuration, crosswordDB, levelStars, coinsManager) {
+      levelProgress(settings, configuration, crosswordDB, levelStars, coinsManager),
+      toast(scope),
+      follow(configuration, *platform.share),
+      howToPlay(scope),
+      context{engine.stage(), scope,       engine.urls(), device,        settings,      configuration,
+              eventRecorder,  sounds,      coinsManager,  networkClock,  dateTimeUtils, clueHintsState,
+              crosswordDB,    levelMapper, levelStars,    levelProgress, random,        platform,
+              toast,          follow,      howToPlay} {
     startUp();
 }
 
 App::~App() {
+    scope.close();
     // Quitting is the last chance to write what a failed save left in memory.
     stores.saveUnsaved();
     stores.onSaveFailure(nullptr);
     engine::Stage& stage = engine.stage();
-    stage.timers().cancel(loginTimer_);
     stage.setKeyHandler(nullptr);
     stage.setAppEventHandler(nullptr);
     stage.scenes().backHooks = {};
-    // The scenes work on this App's modules: they go before the modules do.
+    // The scenes work on this App's modules: they go before the modules do, and so do the
+    // factories that would make more of them.
     stage.scenes().removeAll();
+    stage.scenes().unregisterAll();
     if (auto* image = background_.get()) image->removeSelf();
 }
 
@@ -64,9 +82,10 @@ void App::notBuiltYet(std::string_view step) const {
 }
 
 void App::tellSavingFailed() {
-    engine::console("storage: progress cannot be saved; the player is told, and it is kept in memory and written "
-                    "at the next change, at suspend or at quit");
-    dialogs::Toast(engine.stage()).show(uiTexts::saveFailed, dialogs::ToastOptions{.duration = 3000});
+    engine::console(
+        "storage: progress cannot be saved; the player is told, and it is kept in memory and written "
+        "at the next change, at suspend or at quit");
+    toast.show(uiTexts::saveFailed, dialogs::ToastOptions{.duration = 3000});
 }
 
 void App::startUp() {
@@ -80,10 +99,10 @@ void App::startUp() {
     engine.setContentSize(display.contentWidth, display.contentHeight);
     platform.systemUi->hideStatusBar();
     device.calcSafeArea(display);
-    random.seed(static_cast<std::mt19937::result_type>(std::time(nullptr)));
+    random.seed(static_cast<std::mt19937::result_type>(clock().unixSeconds()));
     platform.crashLog->configure();
-    networksIds = loadNetworksIds(options.networksIdsFile.value_or(engine.folders().resources / networksIdsFile),
-                                  device.platform());
+    networksIds = loadNetworksIds(
+        options.networksIdsFile.value_or(engine.folders().resources / networksIdsFile), device.platform());
     if (configuration.getBool(configuration.fbAnalyInit)) platform.analytics->start();
     // The event recorder, the sound table, the hint coins and the clock are members, built
     // before this body runs; the ad modules load here.
@@ -97,7 +116,7 @@ void App::startUp() {
     placeBackground();
     platform.fullScreenAds->start([] {});
     platform.adConsent->start();
-    platform.rewardedVideo->start([this] { onReward(); });
+    platform.rewardedVideo->start(scope.guard([this] { onReward(); }));
     if (shouldAutoLogin(
             {.reviewWindowOpen = dateTimeUtils.withReviewGuy(2),
              .maxSolvedLevel = static_cast<int>(settings.getInt(settings.maxSolvedLevelKey)),
@@ -114,7 +133,7 @@ void App::startUp() {
         return platform.fullScreenAds->handleBackKey();
     };
     stage.scenes().backHooks.endApp = [this] { engine.quit(); };
-    registerScenes();
+    registerGameScenes(stage.scenes(), context);
     stage.scenes().gotoScene("scene_main_menu", {engine::SceneEffect::none, 0, {}, true});
     if (auto message = launchNotificationMessage(options.launchArguments))
         platform.notifications->handleMessage(*message);
@@ -142,22 +161,16 @@ engine::Image* App::background() const { return background_.get(); }
 
 std::vector<std::string> App::firstFrameImages() { return {backgroundImage}; }
 
-void App::registerScenes() {
-    // Re-registering replaces the factories of an App built earlier on the same engine.
-    play::registerPlayScenes(*this, nav::registerNavigationScenes(*this));
-}
-
 void App::scheduleAutoLogin(int waitMs) {
-    engine::Timers& timers = engine.stage().timers();
-    timers.cancel(loginTimer_);
-    loginTimer_ = timers.performWithDelay(waitMs, [this] { loginStep(); });
+    scope.cancel(loginTimer_);
+    loginTimer_ = scope.performWithDelay(waitMs, [this] { loginStep(); });
 }
 
-bool App::autoLoginScheduled() const { return engine.stage().timers().isActive(loginTimer_); }
+bool App::autoLoginScheduled() const { return scope.isActive(loginTimer_); }
 
 void App::loginStep() {
     platform::GameNetwork& network = *platform.gameNetwork;
-    network.setLoginListener([this] { onLoggedIn(); });
+    network.setLoginListener(scope.guard([this] { onLoggedIn(); }));
     if (device.isiOS) network.setRefreshOnResume(true);
     network.login(false);
 }
@@ -236,6 +249,7 @@ void App::dailyOpenRule(LocalDateTime now) {
 }
 
 bool App::onKeyEvent(const engine::KeyEvent& event) {
+    if (play::typeOnPuzzle(context, event)) return true;
     if (event.keyName != "back" || event.phase != engine::KeyPhase::down) return false;
     return engine.stage().scenes().handleBackKey();
 }

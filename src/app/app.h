@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <random>
@@ -15,9 +16,13 @@
 #include "config/comm_firebase_config.h"
 #include "config/config_networks_ids.h"
 #include "config/network_clock.h"
+#include "dialogs/comm_follow.h"
+#include "dialogs/toast.h"
+#include "engine/base/device_clock.h"
 #include "engine/base/event_bus.h"
 #include "engine/display/display_object.h"
 #include "engine/input/input_events.h"
+#include "engine/scene/scope.h"
 #include "engine/time/timers.h"
 #include "model/clue_hints_state.h"
 #include "model/coins_manager.h"
@@ -26,6 +31,8 @@
 #include "model/level_progress.h"
 #include "model/level_stars.h"
 #include "platform/services.h"
+#include "scenes/game_context.h"
+#include "scenes/how_to_play.h"
 #include "storage/app_settings.h"
 #include "storage/comm_datasavers.h"
 #include "storage/comm_event_recorder.h"
@@ -51,6 +58,10 @@ struct AppOptions {
     // What the platform launched the app with: a `notification` record when a notification
     // opened it.
     nlohmann::json launchArguments = nlohmann::json::object();
+    // The device's wall clock and up-time; the system's when none is given.
+    std::shared_ptr<const engine::DeviceClock> clock;
+    // The puzzle database; the shipped one when none is given.
+    std::optional<std::filesystem::path> database;
 };
 
 class App {
@@ -64,6 +75,9 @@ public:
 
     engine::Engine& engine;
     const AppOptions options;
+    // Owns the App's own deferred work and what must outlive any screen; closed first as the
+    // App goes, so none of it runs on a module that is going.
+    engine::Scope scope;
     Device device;
     DisplayConfig display;
     platform::Services platform;
@@ -87,8 +101,14 @@ public:
     LevelMapper levelMapper;
     LevelStars levelStars;
     LevelProgress levelProgress;
+    dialogs::Toast toast;
+    dialogs::CommFollow follow;
+    play::HowToPlay howToPlay;
+    // What every screen is made with.
+    GameContext context;
 
-    // Every key event; only the back key, pressed, is consumed.
+    // Every key event: letters go to the puzzle screen while it shows; otherwise only the back
+    // key, pressed, is consumed.
     bool onKeyEvent(const engine::KeyEvent& event);
     void onAppEvent(const engine::AppEvent& event);
 
@@ -104,7 +124,6 @@ public:
 private:
     void startUp();
     void placeBackground();
-    void registerScenes();
     void loginStep();
     void onLoggedIn();
     void onReward();
@@ -113,6 +132,8 @@ private:
     void dailyOpenRule(LocalDateTime now);
     void notBuiltYet(std::string_view step) const;
     void tellSavingFailed();
+
+    const engine::DeviceClock& clock() const { return *options.clock; }
 
     engine::Ref<engine::Image> background_;
     engine::TimerId loginTimer_;

@@ -1,24 +1,13 @@
-// Registers the navigation scenes ("scene_main_menu", "scene_packs", "scene_levels") and the
-// popup dialog's overlay with the scene manager.
+// Registers every screen of the game with the scene manager: the popup dialog's overlay, the
+// navigation scenes ("scene_main_menu", "scene_packs", "scene_levels") and the play scenes
+// ("scene_board", "scene_puzzle"), each made on the one game context.
 #pragma once
 
-#include <memory>
+struct GameContext;
 
-namespace comm {
-class App;
-}
 namespace engine {
 class SceneManager;
 }
 
-namespace nav {
-
-struct NavContext;
-
-// With the app's modules, the desktop's services and a toast; answers the context it built, for
-// the other scenes of the game to share.
-std::shared_ptr<NavContext> registerNavigationScenes(comm::App& app);
-// With modules of the caller's choosing (tests); `context` lives as long as the registrations.
-void registerNavigationScenes(engine::SceneManager& scenes, std::shared_ptr<NavContext> context);
-
-}  // namespace nav
+// `context` must outlive the registrations: its owner unregisters them as it goes.
+void registerGameScenes(engine::SceneManager& scenes, GameContext& context);

@@ -54,10 +54,6 @@ std::optional<Time> parseWith(std::string_view text, const char* format,
 
 }  // namespace
 
-LocalDateTime DateTimeUtils::deviceLocalNow() {
-    return toLocal(date::floor<std::chrono::milliseconds>(std::chrono::system_clock::now()));
-}
-
 std::optional<date::sys_seconds> DateTimeUtils::parseHttpDate(std::string_view text) {
     return parseWith<date::sys_seconds>(text, "%a, %d %b %Y %H:%M:%S GMT", {"aaa, dd aaa dddd dd:dd:dd GMT"});
 }

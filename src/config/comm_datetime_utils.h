@@ -19,9 +19,8 @@ using LocalDateTime = date::local_time<std::chrono::milliseconds>;
 
 class DateTimeUtils {
 public:
-    using LocalNow = std::function<LocalDateTime()>;
     // The device clock as local date and time.
-    static LocalDateTime deviceLocalNow();
+    using LocalNow = std::function<LocalDateTime()>;
 
     // The standard web date ("Tue, 15 Nov 1994 08:12:31 GMT"), universal time. Both readers
     // refuse years before 1970 and after 2200.
@@ -32,8 +31,7 @@ public:
     // Universal time on the device's time zone.
     static LocalDateTime toLocal(date::sys_time<std::chrono::milliseconds> utc);
 
-    DateTimeUtils(const AppConfiguration& configuration, DevicePlatform platform,
-                  LocalNow now = deviceLocalNow);
+    DateTimeUtils(const AppConfiguration& configuration, DevicePlatform platform, LocalNow now);
 
     // Whether the review window of `mode` is open: never on Android; otherwise while the device
     // clock is strictly before the end configured under "ReviewDate13" (mode 1) or "ReviewDate14"

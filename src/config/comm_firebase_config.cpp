@@ -1,7 +1,6 @@
 #include "config/comm_firebase_config.h"
 
 #include <cmath>
-#include <ctime>
 #include <optional>
 #include <vector>
 
@@ -33,7 +32,8 @@ ReadAnswer readAnswer(const std::string& body) {
     for (const auto& item : fetched->items()) {
         if (item.value().is_null()) continue;
         // The service's values are JSON texts; a value sent as plain JSON stands for its own text.
-        const std::string text = item.value().is_string() ? item.value().get<std::string>() : encodeJson(item.value());
+        const std::string text =
+            item.value().is_string() ? item.value().get<std::string>() : encodeJson(item.value());
         std::string problem;
         readRemoteValue(text, nullptr, &problem);
         if (!problem.empty())
@@ -53,7 +53,6 @@ std::string FirebaseConfig::chooseUrl(const std::string& commandLineUrl, const A
 
 FirebaseConfig::FirebaseConfig(DataSavers& stores, engine::net::Http* http, std::string url, DeviceClock now)
     : store_(stores.open(std::string(storeName))), http_(http), url_(std::move(url)), now_(std::move(now)) {
-    if (!now_) now_ = [] { return static_cast<std::int64_t>(std::time(nullptr)); };
     // The values steer the game and name the links it opens, so they come over https only
     // (plain http just to this machine, for local testing).
     if (!url_.empty() && !engine::net::isSecureOrLoopback(url_)) {

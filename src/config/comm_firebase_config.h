@@ -35,7 +35,7 @@ public:
     static std::string chooseUrl(const std::string& commandLineUrl, const AppSettings& settings);
 
     // `http` is borrowed and may be null (offline); an empty `url` is offline too.
-    FirebaseConfig(DataSavers& stores, engine::net::Http* http, std::string url, DeviceClock now = nullptr);
+    FirebaseConfig(DataSavers& stores, engine::net::Http* http, std::string url, DeviceClock now);
     // A fetch under way calls back this very object.
     FirebaseConfig(const FirebaseConfig&) = delete;
     FirebaseConfig& operator=(const FirebaseConfig&) = delete;

@@ -1,15 +1,6 @@
 #include "config/network_clock.h"
 
-#include <time.h>
-
 #include "engine/base/console.h"
-
-std::int64_t NetworkClock::systemUpTime() {
-    // Boot time keeps counting while the device sleeps, as the phones' up-time calls do.
-    timespec now{};
-    if (clock_gettime(CLOCK_BOOTTIME, &now) != 0) clock_gettime(CLOCK_MONOTONIC, &now);
-    return std::int64_t(now.tv_sec) * 1000 + now.tv_nsec / 1'000'000;
-}
 
 NetworkClock::NetworkClock(engine::net::Http& http, engine::EventBus& bus, std::string url, UpTime upTime)
     : http_(http),

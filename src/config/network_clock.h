@@ -22,13 +22,11 @@ public:
     // Any dependable public server serves: only the Date header of its answer is read.
     static constexpr const char* defaultUrl = "https://www.wikipedia.org/";
 
-    // Milliseconds of monotonic up-time; tests pass their own.
+    // Milliseconds of the device's monotonic up-time.
     using UpTime = std::function<std::int64_t()>;
-    static std::int64_t systemUpTime();
 
     // `http` and `bus` are borrowed and must outlive the clock. An empty `url` means defaultUrl.
-    NetworkClock(engine::net::Http& http, engine::EventBus& bus, std::string url = {},
-                 UpTime upTime = systemUpTime);
+    NetworkClock(engine::net::Http& http, engine::EventBus& bus, std::string url, UpTime upTime);
     // A request under way calls back this very object.
     NetworkClock(const NetworkClock&) = delete;
     NetworkClock& operator=(const NetworkClock&) = delete;

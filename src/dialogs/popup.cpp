@@ -9,6 +9,7 @@
 #include "engine/display/rect.h"
 #include "engine/display/text.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/scene/scope.h"
 #include "engine/scene/stage.h"
 #include "storage/app_settings.h"
 #include "ui/colors.h"
@@ -110,7 +111,7 @@ void PopupScene::create(const engine::SceneParams& params) {
     }
 
     fitBody(body, dialog, band, height, static_cast<float>(sizes.scale));
-    stage.transitions().from(dialog, {.xScale = 0.1f, .yScale = 0.1f, .time = 200});
+    scope().from(dialog, {.xScale = 0.1f, .yScale = 0.1f, .time = 200});
 }
 
 // The body is centred in the room between the band and the buttons, with a margin on both sides,
@@ -153,7 +154,7 @@ void PopupScene::released(ImageButton& button, const std::string& id, const engi
     if (auto onComplete = options_->onComplete) {
         engine::TouchEvent release = event;
         release.target = nullptr;
-        stage().timers().performWithDelay(200, [onComplete, id, release] { onComplete(id, release); });
+        answers_.performWithDelay(200, [onComplete, id, release] { onComplete(id, release); });
     }
 }
 
@@ -171,7 +172,7 @@ void PopupScene::willShow() {
 }
 
 void PopupScene::didShow() {
-    scenes().nav.overlayOnBack = [this] { return back(); };
+    scope().setOverlayOnBack([this] { return back(); });
 }
 
 void PopupScene::willHide() { scenes().nav.overlayOnBack = {}; }
@@ -187,9 +188,11 @@ PopupOptions okDialog(std::string title, std::string text, std::string buttonTex
     return options;
 }
 
-void registerPopupScene(engine::SceneManager& scenes, const AppSettings& settings, const Sounds& sounds) {
-    scenes.registerScene(popupSceneName,
-                         [&settings, &sounds] { return std::make_unique<PopupScene>(settings, sounds); });
+void registerPopupScene(engine::SceneManager& scenes, const AppSettings& settings, const Sounds& sounds,
+                        engine::Scope& answers) {
+    scenes.registerScene(popupSceneName, [&settings, &sounds, &answers] {
+        return std::make_unique<PopupScene>(settings, sounds, answers);
+    });
 }
 
 namespace popup {

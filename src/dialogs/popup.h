@@ -22,6 +22,7 @@ class Group;
 class Rect;
 class Text;
 class SceneManager;
+class Scope;
 }  // namespace engine
 
 namespace dialogs {
@@ -41,6 +42,9 @@ struct PopupOptions {
     std::optional<std::string> negativeText{};
     std::optional<ButtonImages> negativeImage{};
     // Called 200 ms after a button is released, with "positive" or "negative" and the release.
+    // The dialog is gone by then and so may be the screen under it: the answer runs on the
+    // app's scope, so it may only hold what lives as long as the app (a screen that needs
+    // itself passes its scope's guard()).
     std::function<void(const std::string& button, const engine::TouchEvent& release)> onComplete{};
     // Placed above the panel and below the texts and buttons, relative to the dialog's top centre.
     std::vector<std::unique_ptr<engine::DisplayObject>> elements{};
@@ -65,7 +69,8 @@ double buttonColumnCentre(double dialogWidth, int buttons, int column);
 
 class PopupScene final : public engine::Scene {
 public:
-    PopupScene(const AppSettings& settings, const Sounds& sounds) : settings_(settings), sounds_(sounds) {}
+    PopupScene(const AppSettings& settings, const Sounds& sounds, engine::Scope& answers)
+        : settings_(settings), sounds_(sounds), answers_(answers) {}
 
     void create(const engine::SceneParams& params) override;
     void willShow() override;
@@ -82,14 +87,16 @@ private:
 
     const AppSettings& settings_;
     const Sounds& sounds_;
+    engine::Scope& answers_;
     std::shared_ptr<PopupOptions> options_;
     engine::Ref<engine::Rect> veil_;
     bool swallowing_ = false;
     bool answered_ = false;
 };
 
-// Registers the overlay "popup_scene".
-void registerPopupScene(engine::SceneManager& scenes, const AppSettings& settings, const Sounds& sounds);
+// Registers the overlay "popup_scene"; the answers run on `answers`, the app's scope.
+void registerPopupScene(engine::SceneManager& scenes, const AppSettings& settings, const Sounds& sounds,
+                        engine::Scope& answers);
 
 // A message with a title and a single confirming button on the usual "ok" pictures.
 PopupOptions okDialog(std::string title, std::string text, std::string buttonText);

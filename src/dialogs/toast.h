@@ -8,7 +8,7 @@
 
 namespace engine {
 class Group;
-class Stage;
+class Scope;
 }  // namespace engine
 
 namespace dialogs {
@@ -24,7 +24,7 @@ public:
     static constexpr int fadeMs = 300;
     static constexpr float spacing = 100;
 
-    explicit Toast(engine::Stage& stage) : stage_(stage) {}
+    explicit Toast(engine::Scope& scope) : scope_(scope) {}
 
     // Without options the toast stays 600 ms; with options and no duration, 1000 ms.
     engine::Group& show(const std::string& text, std::optional<ToastOptions> options = std::nullopt);
@@ -33,7 +33,7 @@ public:
     int count() const { return count_; }
 
 private:
-    engine::Stage& stage_;
+    engine::Scope& scope_;
     int count_ = 0;
 };
 

@@ -1,17 +1,18 @@
 #include "hints/doubled_picture.h"
 
+#include "engine/scene/scope.h"
 #include "engine/scene/stage.h"
 #include "model/clue.h"
 #include "model/clue_hints_state.h"
 #include "ui/img_utils.h"
 
-DoubledPicture::DoubledPicture(engine::Stage& stage, const Clue& clue, ClueHintsState& hintsState,
+DoubledPicture::DoubledPicture(engine::Scope& scope, const Clue& clue, ClueHintsState& hintsState,
                                engine::Group& group, engine::Image& first, float boxW, float boxH)
-    : stage_(stage), clue_(clue), hintsState_(hintsState), first_(first) {
+    : scope_(scope), clue_(clue), hintsState_(hintsState), first_(first) {
     if (clue.q2()) {
-        secImage_ =
-            imgUtils::fitIn(stage, group, cluePicturesFolder + *clue.q2(), boxW, boxH, first.x, first.y)
-                .image;
+        secImage_ = imgUtils::fitIn(scope.stage(), group, cluePicturesFolder + *clue.q2(), boxW, boxH,
+                                    first.x, first.y)
+                        .image;
         if (secImage_) secImage_->alpha = 0;
     }
     if (hintsState.get(clue.clueId()) > 0) {
@@ -35,7 +36,7 @@ SolveReveal DoubledPicture::solveReveal() {
 
 void DoubledPicture::crossFade(int firstMs, int secondMs, int delayMs) {
     if (engine::Image* first = first_.get())
-        stage_.transitions().to(*first, engine::Tween{.alpha = 0, .time = firstMs, .delay = delayMs});
+        scope_.to(*first, engine::Tween{.alpha = 0, .time = firstMs, .delay = delayMs});
     if (engine::Image* second = secImage_.get())
-        stage_.transitions().to(*second, engine::Tween{.alpha = 1, .time = secondMs, .delay = delayMs});
+        scope_.to(*second, engine::Tween{.alpha = 1, .time = secondMs, .delay = delayMs});
 }

@@ -10,7 +10,7 @@
 #include "model/ui_texts.h"
 
 namespace engine {
-class Stage;
+class Scope;
 }
 class Clue;
 class ClueHintsState;
@@ -19,7 +19,7 @@ class DoubledPicture final : public PictureKind {
 public:
     // `first` is the fitted first picture in `group`; the second (q2 in the clue pictures) is fitted into the
     // same box and, when the hint was already used, faded in.
-    DoubledPicture(engine::Stage& stage, const Clue& clue, ClueHintsState& hintsState, engine::Group& group,
+    DoubledPicture(engine::Scope& scope, const Clue& clue, ClueHintsState& hintsState, engine::Group& group,
                    engine::Image& first, float boxW, float boxH);
 
     const char* hintName() const override { return uiTexts::hintSecondPicture; }
@@ -33,7 +33,7 @@ public:
 private:
     void crossFade(int firstMs, int secondMs, int delayMs);
 
-    engine::Stage& stage_;
+    engine::Scope& scope_;
     const Clue& clue_;
     ClueHintsState& hintsState_;
     engine::Ref<engine::Image> first_;

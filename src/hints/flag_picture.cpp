@@ -1,12 +1,13 @@
 #include "hints/flag_picture.h"
 
+#include "engine/scene/scope.h"
 #include "engine/scene/stage.h"
 #include "model/clue.h"
 #include "model/clue_hints_state.h"
 
-FlagPicture::FlagPicture(engine::Stage& stage, const Clue& clue, ClueHintsState& hintsState,
+FlagPicture::FlagPicture(engine::Scope& scope, const Clue& clue, ClueHintsState& hintsState,
                          engine::Image& flag)
-    : stage_(stage), clue_(clue), hintsState_(hintsState), flag_(flag) {
+    : scope_(scope), clue_(clue), hintsState_(hintsState), flag_(flag) {
     flag.desaturation = 1;
     if (hintsState.get(clue.clueId()) > 0) {
         coloured_ = true;
@@ -34,5 +35,5 @@ SolveReveal FlagPicture::solveReveal() {
 
 void FlagPicture::colour(int delayMs) {
     if (engine::Image* flag = flag_.get())
-        stage_.transitions().to(*flag, engine::Tween{.desaturation = 0, .time = 1000, .delay = delayMs});
+        scope_.to(*flag, engine::Tween{.desaturation = 0, .time = 1000, .delay = delayMs});
 }

@@ -7,7 +7,7 @@
 #include "model/ui_texts.h"
 
 namespace engine {
-class Stage;
+class Scope;
 }
 class Clue;
 class ClueHintsState;
@@ -15,7 +15,7 @@ class ClueHintsState;
 class FlagPicture final : public PictureKind {
 public:
     // A flag coloured on an earlier visit shows grey for a moment, then regains its colours.
-    FlagPicture(engine::Stage& stage, const Clue& clue, ClueHintsState& hintsState, engine::Image& flag);
+    FlagPicture(engine::Scope& scope, const Clue& clue, ClueHintsState& hintsState, engine::Image& flag);
 
     const char* hintName() const override { return uiTexts::hintColor; }
     bool canUncover() const override;
@@ -25,7 +25,7 @@ public:
 private:
     void colour(int delayMs);
 
-    engine::Stage& stage_;
+    engine::Scope& scope_;
     const Clue& clue_;
     ClueHintsState& hintsState_;
     engine::Ref<engine::Image> flag_;

@@ -1,9 +1,14 @@
 #include "hints/hint_offers.h"
 
-#include "engine/time/timers.h"
-#include "hints/hint_services.h"
+#include "dialogs/comm_follow.h"
+#include "engine/base/console.h"
+#include "engine/scene/scope.h"
+#include "engine/system/url_opener.h"
 #include "model/coins_manager.h"
 #include "model/ui_texts.h"
+#include "platform/achievements.h"
+#include "platform/ads.h"
+#include "platform/analytics.h"
 #include "storage/app_settings.h"
 #include "ui/sounds.h"
 
@@ -42,59 +47,61 @@ bool HintOffers::canOfferFollow() const {
 }
 
 void HintOffers::offerHint(Hint& hint) {
-    m_.services.loadVideo();
+    m_.video.load();
     if (hint.cost() <= m_.coinsManager.coins()) {
         hint.apply();
-        m_.services.reportOnce("hintAvailClicked");
-        if (m_.coinsManager.coins() == 0) m_.services.reportOnce("hintNotAvail");
-        m_.services.report("Hints", "level" + std::to_string(levelNum_), answer_);
+        m_.analytics.reportOnce("hintAvailClicked");
+        if (m_.coinsManager.coins() == 0) m_.analytics.reportOnce("hintNotAvail");
+        m_.analytics.report("Hints", "level" + std::to_string(levelNum_), answer_);
         return;
     }
     if (canOfferShare()) return offerShare();
     if (canOfferFollow()) {
         // Only asked for when the other rules allow the offer: the link is the slow question.
-        if (const auto link = m_.services.getMyNetworkLink()) return offerFollow(*link);
+        if (const auto link = m_.follow.getMyNetworkLink()) return offerFollow(*link);
     }
-    if (m_.services.isVideoAvailable()) offerVideo(hint);
+    if (m_.video.isAvailable()) offerVideo(hint);
 }
 
-// The answers may come after the screen has gone, so they hold the modules, not this object.
+// The answers may come after the screen has gone, so they hold the app's modules, not this
+// object.
 void HintOffers::offerShare() {
     HintModules modules = m_;
-    m_.services.showPopup(yesNo(uiTexts::freeHelpTitle, uiTexts::shareOffer, [modules](bool yes) {
+    m_.showPopup(yesNo(uiTexts::freeHelpTitle, uiTexts::shareOffer, [modules](bool yes) {
         addTo(modules.settings, AppSettings::shareSuggested);
-        if (yes) modules.services.showGetHints("share");
+        if (yes) modules.showGetHints("share");
     }));
 }
 
 void HintOffers::offerFollow(const std::string& link) {
-    const std::string network = m_.services.getMyNetworkName().value_or(" ");
+    const std::string network = m_.follow.getMyNetworkName().value_or(" ");
     HintModules modules = m_;
-    m_.services.showPopup(
-        yesNo(uiTexts::freeHelpTitle, uiTexts::followOffer(network), [modules, link](bool yes) {
-            AppSettings& settings = modules.settings;
-            addTo(settings, AppSettings::followSuggested);
-            if (!yes) return;
-            modules.services.openURL(link);
-            if (settings.getInt(AppSettings::followUsCount) == 0) {
-                CoinsManager& coins = modules.coinsManager;
-                modules.timers.performWithDelay(followRewardDelayMs,
-                                                [&coins] { coins.update(followReward); });
-            }
-            addTo(settings, AppSettings::followUsCount);
-        }));
+    m_.showPopup(yesNo(uiTexts::freeHelpTitle, uiTexts::followOffer(network), [modules, link](bool yes) {
+        AppSettings& settings = modules.settings;
+        addTo(settings, AppSettings::followSuggested);
+        if (!yes) return;
+        if (const auto refusal = engine::urlRefusal(link))
+            engine::console("follow link not opened: " + *refusal);
+        else
+            modules.urls.openURL(link);
+        if (settings.getInt(AppSettings::followUsCount) == 0) {
+            CoinsManager& coins = modules.coinsManager;
+            modules.appScope.performWithDelay(followRewardDelayMs, [&coins] { coins.update(followReward); });
+        }
+        addTo(settings, AppSettings::followUsCount);
+    }));
 }
 
 void HintOffers::offerVideo(const Hint& hint) {
-    HintServices& services = m_.services;
-    m_.services.showPopup(yesNo(hint.name(), uiTexts::videoOffer(hint.name()), [&services](bool yes) {
-        if (yes) services.showVideo();
+    platform::RewardedVideo& video = m_.video;
+    m_.showPopup(yesNo(hint.name(), uiTexts::videoOffer(hint.name()), [&video](bool yes) {
+        if (yes) video.show();
     }));
 }
 
 void HintOffers::onHintCompleted(const Hint& hint) {
     m_.coinsManager.update(-hint.cost());
-    if (++hintsCount_ == 4) m_.services.unlockAchievement("manyHints");
+    if (++hintsCount_ == 4) m_.achievements.unlock("manyHints");
     const Sounds& sounds = m_.sounds;
     if (hint.name() == uiTexts::hintReveal)
         sounds.play(sounds.hintExpose);

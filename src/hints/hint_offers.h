@@ -7,22 +7,40 @@
 #include <functional>
 #include <string>
 
+#include "dialogs/popup.h"
 #include "hints/hint.h"
 
 class AppSettings;
 class CoinsManager;
 class Sounds;
-class HintServices;
-namespace engine {
-class Timers;
+namespace dialogs {
+class CommFollow;
 }
+namespace engine {
+class Scope;
+class UrlOpener;
+}  // namespace engine
+namespace platform {
+class Achievements;
+class Analytics;
+class RewardedVideo;
+}  // namespace platform
 
 struct HintModules {
     CoinsManager& coinsManager;
     AppSettings& settings;
     const Sounds& sounds;
-    engine::Timers& timers;
-    HintServices& services;
+    // The follow reward is paid on it seconds after the player left for the page, whether or not
+    // the puzzle screen is still there: it must be the app's.
+    engine::Scope& appScope;
+    engine::UrlOpener& urls;
+    dialogs::CommFollow& follow;
+    platform::RewardedVideo& video;
+    platform::Achievements& achievements;
+    platform::Analytics& analytics;
+    // The yes/no popup, and the get-hints dialog opened on one of its methods ("share", "all").
+    std::function<void(dialogs::PopupOptions)> showPopup;
+    std::function<void(const std::string& method)> showGetHints;
     std::function<bool()> clockSynced;  // the network clock's isSynced
 };
 

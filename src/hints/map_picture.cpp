@@ -1,6 +1,7 @@
 #include "hints/map_picture.h"
 
 #include "engine/base/console.h"
+#include "engine/scene/scope.h"
 #include "engine/scene/stage.h"
 #include "model/clue.h"
 #include "model/clue_hints_state.h"
@@ -14,9 +15,9 @@ double MapPicture::zoomOf(const Clue& clue) {
     return 2;
 }
 
-MapPicture::MapPicture(engine::Stage& stage, const Clue& clue, ClueHintsState& hintsState, engine::Image& map,
+MapPicture::MapPicture(engine::Scope& scope, const Clue& clue, ClueHintsState& hintsState, engine::Image& map,
                        float fittedScale)
-    : stage_(stage), clue_(clue), hintsState_(hintsState), map_(map) {
+    : scope_(scope), clue_(clue), hintsState_(hintsState), map_(map) {
     const double s = fittedScale;
     const double z = zoomOf(clue);
     orgScale_ = s / z;
@@ -41,8 +42,7 @@ SolveReveal MapPicture::solveReveal() {
 void MapPicture::zoomTo(double scale, int timeMs, engine::Easing easing) {
     engine::Image* map = map_.get();
     if (!map) return;
-    stage_.transitions().cancelAll(*map);
+    scope_.cancelAll(*map);
     const auto target = static_cast<float>(scale);
-    stage_.transitions().to(
-        *map, engine::Tween{.xScale = target, .yScale = target, .time = timeMs, .easing = easing});
+    scope_.to(*map, engine::Tween{.xScale = target, .yScale = target, .time = timeMs, .easing = easing});
 }

@@ -8,7 +8,7 @@
 #include "model/ui_texts.h"
 
 namespace engine {
-class Stage;
+class Scope;
 }
 class Clue;
 class ClueHintsState;
@@ -20,7 +20,7 @@ public:
 
     // `map` was fitted into the frame times zoomOf(clue) at `fittedScale`; a saved scale, when
     // there is one, replaces it.
-    MapPicture(engine::Stage& stage, const Clue& clue, ClueHintsState& hintsState, engine::Image& map,
+    MapPicture(engine::Scope& scope, const Clue& clue, ClueHintsState& hintsState, engine::Image& map,
                float fittedScale);
 
     const char* hintName() const override { return uiTexts::hintRadar; }
@@ -36,7 +36,7 @@ public:
 private:
     void zoomTo(double scale, int timeMs, engine::Easing easing);
 
-    engine::Stage& stage_;
+    engine::Scope& scope_;
     const Clue& clue_;
     ClueHintsState& hintsState_;
     engine::Ref<engine::Image> map_;

@@ -7,7 +7,7 @@
 #include "model/ui_texts.h"
 
 namespace engine {
-class Stage;
+class Scope;
 }
 class Clue;
 class ClueHintsState;
@@ -20,7 +20,7 @@ public:
     static constexpr int revealSteps = 9;
     static constexpr int revealStepMs = 100;
 
-    ShadowPicture(engine::Stage& stage, const Clue& clue, ClueHintsState& hintsState, engine::Image& picture);
+    ShadowPicture(engine::Scope& scope, const Clue& clue, ClueHintsState& hintsState, engine::Image& picture);
 
     const char* hintName() const override { return uiTexts::hintLight; }
     bool canUncover() const override { return true; }
@@ -31,7 +31,7 @@ public:
     double level() const { return level_; }
 
 private:
-    engine::Stage& stage_;
+    engine::Scope& scope_;
     const Clue& clue_;
     ClueHintsState& hintsState_;
     engine::Ref<engine::Image> picture_;

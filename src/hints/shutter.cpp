@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "config/app_configuration.h"
+#include "engine/scene/scope.h"
 #include "engine/scene/stage.h"
 #include "model/clue.h"
 #include "model/clue_hints_state.h"
@@ -28,9 +29,9 @@ float radians(float degrees) { return degrees * std::numbers::pi_v<float> / 180;
 
 }  // namespace
 
-Camera::Camera(engine::Stage& stage, const Sounds& sounds, const std::string& path, float width, float height)
-    : stage_(stage), sounds_(sounds) {
-    picture_ = imgUtils::fillIn(stage, *this, path, width, height, 0, 0).image;
+Camera::Camera(engine::Scope& scope, const Sounds& sounds, const std::string& path, float width, float height)
+    : scope_(scope), sounds_(sounds) {
+    picture_ = imgUtils::fillIn(scope.stage(), *this, path, width, height, 0, 0).image;
     flash_ = &add<engine::Rect>(width, height);
     flash_->alpha = 0;
 
@@ -61,11 +62,11 @@ float Camera::openBy(std::optional<float> degrees) {
     if (!degrees && d <= 0) return opened_;
     opened_ += d;
     for (engine::Image* blade : blades_)
-        stage_.transitions().to(
-            *blade, engine::Tween{.rotation = -d,
-                                  .delta = true,
-                                  .time = openTimeMs,
-                                  .easing = d > 30 ? engine::easing::outSine : engine::easing::inOutBack});
+        scope_.to(*blade,
+                  engine::Tween{.rotation = -d,
+                                .delta = true,
+                                .time = openTimeMs,
+                                .easing = d > 30 ? engine::easing::outSine : engine::easing::inOutBack});
     sounds_.play(sounds_.camFocus);
     return opened_;
 }
@@ -73,8 +74,8 @@ float Camera::openBy(std::optional<float> degrees) {
 void Camera::takePhoto() {
     engine::Ref<engine::Rect> flash = flash_;
     const Sounds& sounds = sounds_;
-    engine::Transitions& transitions = stage_.transitions();
-    stage_.timers().performWithDelay(
+    engine::Scope& transitions = scope_;
+    scope_.performWithDelay(
         flashDelayMs,
         [flash, &sounds, &transitions] {
             engine::Rect* rect = flash.get();

@@ -14,7 +14,7 @@
 #include "model/ui_texts.h"
 
 namespace engine {
-class Stage;
+class Scope;
 }
 class Clue;
 class ClueHintsState;
@@ -26,7 +26,7 @@ public:
     static constexpr float bladeAngles[6] = {280, 90, 30, 340, 210, 150};
 
     // A box of width × height centred on the group's origin; the picture covers it.
-    Camera(engine::Stage& stage, const Sounds& sounds, const std::string& path, float width, float height);
+    Camera(engine::Scope& scope, const Sounds& sounds, const std::string& path, float width, float height);
 
     // Turns every blade by `degrees` more (none: what is left to 60) and returns the total;
     // nothing turns when nothing is left.
@@ -41,7 +41,7 @@ public:
     const std::vector<engine::Image*>& blades() const { return blades_; }
 
 private:
-    engine::Stage& stage_;
+    engine::Scope& scope_;
     const Sounds& sounds_;
     engine::Image* picture_ = nullptr;
     engine::Rect* flash_ = nullptr;

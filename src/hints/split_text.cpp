@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/base/console.h"
+#include "engine/scene/scope.h"
 #include "engine/scene/stage.h"
 #include "model/clue.h"
 #include "model/clue_hints_state.h"
@@ -19,9 +20,9 @@ std::vector<std::string> SplitText::parts(const std::string& question) {
     return result;
 }
 
-SplitText::SplitText(engine::Stage& stage, const Clue& clue, ClueHintsState& hintsState,
+SplitText::SplitText(engine::Scope& scope, const Clue& clue, ClueHintsState& hintsState,
                      engine::Text& clueText)
-    : stage_(stage), clue_(clue), hintsState_(hintsState), text_(clueText), parts_(parts(clue.getQueston())) {
+    : scope_(scope), clue_(clue), hintsState_(hintsState), text_(clueText), parts_(parts(clue.getQueston())) {
     const int most = std::max(static_cast<int>(parts_.size()) - 1, 0);
     const double saved = hintsState.get(clue.clueId());
     told_ = std::clamp(static_cast<int>(std::lround(saved)), 0, most);
@@ -49,7 +50,7 @@ SolveReveal SplitText::solveReveal() {
     SolveReveal reveal{.returnDelayMs = (static_cast<int>(parts_.size()) - told_) * revealPartMs};
     const int untold = canUncover() ? static_cast<int>(parts_.size()) - 1 - told_ : 0;
     for (int k = 0; k < untold; ++k) {
-        reveal.timers.push_back(stage_.timers().performWithDelay(
+        reveal.timers.push_back(scope_.performWithDelay(
             k * revealPartMs,
             [this] {
                 if (canUncover()) hintStep();

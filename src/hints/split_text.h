@@ -11,7 +11,7 @@
 #include "model/ui_texts.h"
 
 namespace engine {
-class Stage;
+class Scope;
 }
 class Clue;
 class ClueHintsState;
@@ -25,7 +25,7 @@ public:
     static std::vector<std::string> parts(const std::string& question);
 
     // Shows the first part and the parts told on earlier visits.
-    SplitText(engine::Stage& stage, const Clue& clue, ClueHintsState& hintsState, engine::Text& clueText);
+    SplitText(engine::Scope& scope, const Clue& clue, ClueHintsState& hintsState, engine::Text& clueText);
 
     const char* hintName() const override { return uiTexts::hintTellMore; }
     bool canUncover() const override;
@@ -37,7 +37,7 @@ public:
 private:
     void show();
 
-    engine::Stage& stage_;
+    engine::Scope& scope_;
     const Clue& clue_;
     ClueHintsState& hintsState_;
     engine::Ref<engine::Text> text_;

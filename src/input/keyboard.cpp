@@ -3,6 +3,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "engine/scene/scope.h"
 #include "engine/scene/stage.h"
 #include "ui/sounds.h"
 
@@ -10,9 +11,9 @@ namespace {
 constexpr int fadeInMs = 200;
 }  // namespace
 
-Keyboard::Keyboard(engine::Stage& stage, const Sounds& sounds, Keys& keys, WordHolder& wordHolder,
+Keyboard::Keyboard(engine::Scope& scope, const Sounds& sounds, Keys& keys, WordHolder& wordHolder,
                    FullAnswerFn onFullAnswer)
-    : stage_(stage),
+    : scope_(scope),
       sounds_(sounds),
       keys_(keys),
       wordHolder_(wordHolder),
@@ -51,7 +52,7 @@ void Keyboard::keyToHolder(Cell keyCell, int place, bool fixed) {
     keysOrigin_[place] = keyCell;
     tile->alpha = 0;
     LetterTile& placed = holder->setLetter(place, std::move(tile));
-    stage_.transitions().to(placed, {.alpha = 1, .time = fadeInMs});
+    scope_.to(placed, {.alpha = 1, .time = fadeInMs});
 }
 
 void Keyboard::holderToKeys(int place, bool sound, bool animate) {
@@ -110,15 +111,14 @@ void Keyboard::wrongAnimate() {
     const WordHolder* holder = wordHolder_.get();
     if (!holder) return;
     for (int place = 1; place <= holder->len(); ++place)
-        if (LetterTile* tile = holder->getTile(place); tile && !tile->fixed())
-            tile->wrongAnimate(stage_.transitions());
+        if (LetterTile* tile = holder->getTile(place); tile && !tile->fixed()) tile->wrongAnimate(scope_);
 }
 
 void Keyboard::correctAnimate() {
     const WordHolder* holder = wordHolder_.get();
     if (!holder) return;
     for (int place = 1; place <= holder->len(); ++place)
-        if (LetterTile* tile = holder->getTile(place)) tile->correctAnimate(stage_.transitions());
+        if (LetterTile* tile = holder->getTile(place)) tile->correctAnimate(scope_);
 }
 
 bool Keyboard::typeLetter(std::string_view letter) {

@@ -17,7 +17,7 @@
 #include "model/crossword.h"
 
 namespace engine {
-class Stage;
+class Scope;
 }
 class Sounds;
 
@@ -27,7 +27,7 @@ public:
 
     // Becomes the holder's listener and the keys' click listener until it goes. `onFullAnswer`
     // (may be empty) hears the holder's letters when the last place is filled.
-    Keyboard(engine::Stage& stage, const Sounds& sounds, Keys& keys, WordHolder& wordHolder,
+    Keyboard(engine::Scope& scope, const Sounds& sounds, Keys& keys, WordHolder& wordHolder,
              FullAnswerFn onFullAnswer = {});
     ~Keyboard() override;
     Keyboard(const Keyboard&) = delete;
@@ -71,7 +71,7 @@ private:
     void onHolderTileClicked(int place, LetterTile& tile) override;
     void onFullAnswer(const std::string& value) override;
 
-    engine::Stage& stage_;
+    engine::Scope& scope_;
     const Sounds& sounds_;
     engine::Ref<Keys> keys_;
     engine::Ref<WordHolder> wordHolder_;

@@ -1,6 +1,7 @@
 #include "input/keys.h"
 
 #include "engine/base/console.h"
+#include "engine/scene/scope.h"
 #include "engine/scene/stage.h"
 
 namespace {
@@ -8,10 +9,10 @@ constexpr int fadeMs = 200;
 constexpr int flyInMs = 800;
 }  // namespace
 
-Keys::Keys(engine::Stage& stage, float centerX, float centerY, float width, float height, int rows, int cols,
+Keys::Keys(engine::Scope& scope, float centerX, float centerY, float width, float height, int rows, int cols,
            const std::vector<std::string>& letters, const std::string& lettersFont)
-    : stage_(stage) {
-    grid_ = &Grid::newInArea(stage, *this,
+    : scope_(scope) {
+    grid_ = &Grid::newInArea(scope.stage(), *this,
                              {.centerX = centerX,
                               .centerY = centerY,
                               .rows = rows,
@@ -57,8 +58,8 @@ void Keys::hideKey(Cell cell) {
     LetterTile* key = getKey(cell);
     if (index < 0 || !key) return;
     shown_[index] = false;
-    stage_.transitions().cancel(fades_[index]);
-    fades_[index] = stage_.transitions().to(*key, {.alpha = 0, .time = fadeMs});
+    scope_.cancel(fades_[index]);
+    fades_[index] = scope_.to(*key, {.alpha = 0, .time = fadeMs});
 }
 
 void Keys::showKey(Cell cell, bool animate) {
@@ -66,10 +67,10 @@ void Keys::showKey(Cell cell, bool animate) {
     LetterTile* key = getKey(cell);
     if (index < 0 || !key) return;
     shown_[index] = true;
-    stage_.transitions().cancel(fades_[index]);
+    scope_.cancel(fades_[index]);
     fades_[index] = {};
     if (animate) {
-        fades_[index] = stage_.transitions().to(*key, {.alpha = 1, .time = fadeMs});
+        fades_[index] = scope_.to(*key, {.alpha = 1, .time = fadeMs});
     } else {
         key->alpha = 1;
     }
@@ -91,7 +92,7 @@ void Keys::animateIn() {
     for (int row = 1; row <= grid_->rows(); ++row) {
         for (int col = 1; col <= grid_->cols(); ++col) {
             if (LetterTile* key = getKey({row, col}))
-                stage_.transitions().from(*key, {.x = 0, .y = stage_.contentHeight(), .time = flyInMs});
+                scope_.from(*key, {.x = 0, .y = scope_.stage().contentHeight(), .time = flyInMs});
         }
     }
 }

@@ -14,7 +14,7 @@
 #include "input/letter_tile.h"
 
 namespace engine {
-class Stage;
+class Scope;
 }
 
 struct FoundKey {
@@ -26,7 +26,7 @@ class Keys : public engine::Group {
 public:
     using ClickFn = std::function<void(int row, int col)>;
 
-    Keys(engine::Stage& stage, float centerX, float centerY, float width, float height, int rows, int cols,
+    Keys(engine::Scope& scope, float centerX, float centerY, float width, float height, int rows, int cols,
          const std::vector<std::string>& letters, const std::string& lettersFont);
 
     int rows() const { return grid_->rows(); }
@@ -49,7 +49,7 @@ public:
 private:
     int indexOf(Cell cell) const;  // 0-based key index, or -1
 
-    engine::Stage& stage_;
+    engine::Scope& scope_;
     Grid* grid_;
     std::vector<bool> shown_;                  // by key index
     std::vector<engine::TransitionId> fades_;  // by key index; a fly-in is left running

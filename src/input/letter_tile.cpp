@@ -50,18 +50,14 @@ void LetterTile::setLetter(std::string letter) {
     letterText_->y = letterY + adjust.offsetDelta;
 }
 
-void LetterTile::wrongAnimate(engine::Transitions& transitions) {
-    flash(transitions, colors::toRGB(colors::red));
-}
+void LetterTile::wrongAnimate(engine::Scope& scope) { flash(scope, colors::toRGB(colors::red)); }
 
-void LetterTile::correctAnimate(engine::Transitions& transitions) {
-    flash(transitions, colors::toRGB(correctColor));
-}
+void LetterTile::correctAnimate(engine::Scope& scope) { flash(scope, colors::toRGB(correctColor)); }
 
-void LetterTile::flash(engine::Transitions& transitions, engine::Color color) {
-    transitions.cancelAll(*wbg_);
+void LetterTile::flash(engine::Scope& scope, engine::Color color) {
+    scope.cancelAll(*wbg_);
     wbg_->tint = color;
     wbg_->alpha = 0;
-    transitions.to(*wbg_, {.alpha = 1, .time = 300, .easing = engine::easing::inOutSine});
-    transitions.to(*wbg_, {.alpha = 0, .time = 200, .delay = 400});
+    scope.to(*wbg_, {.alpha = 1, .time = 300, .easing = engine::easing::inOutSine});
+    scope.to(*wbg_, {.alpha = 0, .time = 200, .delay = 400});
 }

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/anim/transitions.h"
 #include "engine/display/image.h"
 #include "engine/display/text.h"
+#include "engine/scene/scope.h"
 #include "input/grid.h"
 
 class LetterTile : public GridTile {
@@ -21,15 +21,15 @@ public:
     bool fixed() const { return fixed_; }
 
     // Flashes the overlay in red, or in gold for a right answer.
-    void wrongAnimate(engine::Transitions& transitions);
-    void correctAnimate(engine::Transitions& transitions);
+    void wrongAnimate(engine::Scope& scope);
+    void correctAnimate(engine::Scope& scope);
 
     engine::Image& bg() const { return *bg_; }
     engine::Image& wbg() const { return *wbg_; }
     engine::Text& letterText() const { return *letterText_; }
 
 private:
-    void flash(engine::Transitions& transitions, engine::Color color);
+    void flash(engine::Scope& scope, engine::Color color);
 
     std::string letter_;
     bool fixed_;

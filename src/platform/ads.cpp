@@ -9,17 +9,24 @@ using engine::debug;
 void ConsoleBanners::load() { debug("ads: would load the banner module"); }
 void ConsoleBanners::pause() { debug("ads: would pause the banners"); }
 void ConsoleBanners::resume() { debug("ads: would resume the banners"); }
+void ConsoleBanners::show() { debug("ads: would show the banner"); }
+void ConsoleBanners::hide() { debug("ads: would hide the banner"); }
 
 void ConsoleFullScreenAds::load() { debug("ads: would load the full-screen ad module"); }
 void ConsoleFullScreenAds::start(std::function<void()>) { debug("ads: would start the full-screen ads"); }
 void ConsoleFullScreenAds::pause() { debug("ads: would pause the full-screen ads"); }
 void ConsoleFullScreenAds::resume() { debug("ads: would resume the full-screen ads"); }
+void ConsoleFullScreenAds::showWithSpan(const std::string& placement, int spanSeconds) {
+    debug("ads: would show the full-screen placement " + placement + " unless one showed in the last " +
+          std::to_string(spanSeconds) + " s");
+}
 
 void ConsoleRewardedVideo::load() { debug("ads: would load the rewarded-video module"); }
 void ConsoleRewardedVideo::start(std::function<void()>) { debug("ads: would start the rewarded video"); }
 void ConsoleRewardedVideo::pause() { debug("ads: would pause the rewarded video"); }
 void ConsoleRewardedVideo::resume() { debug("ads: would resume the rewarded video"); }
 void ConsoleRewardedVideo::loadNext() { debug("ads: would load the next rewarded video"); }
+void ConsoleRewardedVideo::show() { debug("ads: would show a rewarded video"); }
 
 void ConsoleOfferwalls::load() { debug("ads: would load the offerwall module"); }
 void ConsoleOfferwalls::configure() { debug("ads: would configure the offerwalls"); }

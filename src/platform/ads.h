@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 namespace platform {
 
@@ -12,6 +13,8 @@ public:
     virtual void load() = 0;
     virtual void pause() = 0;
     virtual void resume() = 0;
+    virtual void show() = 0;
+    virtual void hide() = 0;
 };
 
 class FullScreenAds {
@@ -21,6 +24,8 @@ public:
     virtual void start(std::function<void()> onComplete) = 0;
     virtual void pause() = 0;
     virtual void resume() = 0;
+    // The placement's ad, unless one showed in the last `spanSeconds`.
+    virtual void showWithSpan(const std::string& placement, int spanSeconds) = 0;
     // The back key while an ad shows: true when the ad took the press.
     virtual bool handleBackKey() = 0;
 };
@@ -35,6 +40,8 @@ public:
     virtual void resume() = 0;
     virtual bool isAvailable() = 0;
     virtual void loadNext() = 0;
+    // The reward comes through the listener given to `start`.
+    virtual void show() = 0;
 };
 
 class Offerwalls {
@@ -51,12 +58,15 @@ public:
     virtual void start() = 0;
 };
 
-// Desktop stand-ins: each call says on the console what it would have done; no ad ever shows.
+// Desktop stand-ins until the desktop ad network is built: each call says on the console what
+// it would have done; no ad ever shows.
 class ConsoleBanners final : public Banners {
 public:
     void load() override;
     void pause() override;
     void resume() override;
+    void show() override;
+    void hide() override;
 };
 
 class ConsoleFullScreenAds final : public FullScreenAds {
@@ -65,6 +75,7 @@ public:
     void start(std::function<void()> onComplete) override;
     void pause() override;
     void resume() override;
+    void showWithSpan(const std::string& placement, int spanSeconds) override;
     bool handleBackKey() override { return false; }
 };
 
@@ -76,6 +87,7 @@ public:
     void resume() override;
     bool isAvailable() override { return false; }
     void loadNext() override;
+    void show() override;
 };
 
 class ConsoleOfferwalls final : public Offerwalls {

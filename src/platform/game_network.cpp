@@ -1,18 +1,33 @@
 #include "platform/game_network.h"
 
-#include <string>
-
 #include "engine/base/console.h"
 
 namespace platform {
 
-void ConsoleGameNetwork::setRefreshOnResume(bool refresh) {
-    engine::debug(std::string("game network: would ") + (refresh ? "" : "not ") + "sign in again on resume");
-}
+using engine::debug;
 
 void ConsoleGameNetwork::login(bool startedByUser) {
-    engine::debug(std::string("game network: would sign in") +
-                  (startedByUser ? " for the player" : " automatically"));
+    debug(std::string("game network: would sign in") +
+          (startedByUser ? " for the player" : " automatically"));
+}
+
+void ConsoleGameNetwork::setRefreshOnResume(bool refresh) {
+    debug(std::string("game network: would ") + (refresh ? "" : "not ") + "sign in again on resume");
+}
+
+void ConsoleGameNetwork::showLeaderboards(const std::string& leaderboardId) {
+    debug("game network: would show the leaderboard " + leaderboardId);
+}
+
+void ConsoleGameNetwork::showAchievements() { debug("game network: would show the achievements"); }
+
+void ConsoleGameNetwork::setHighScore(const std::string& leaderboardId, int score) {
+    debug("game network: would submit the score " + std::to_string(score) + " to " + leaderboardId);
+}
+
+void ConsoleGameNetwork::loadLocalPlayerScore(const std::string& leaderboardId,
+                                              std::function<void(std::optional<int>, int)>) {
+    debug("game network: would ask " + leaderboardId + " for the player's rank");
 }
 
 }  // namespace platform

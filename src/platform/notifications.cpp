@@ -20,4 +20,13 @@ void ConsoleNotifications::setUp(const std::string& reason) {
     debug("notifications: would set up the notifications for \"" + reason + "\"");
 }
 
+void ConsoleNotifications::cancelLocal() {
+    debug("notifications: would cancel the pending local notifications");
+}
+
+void ConsoleNotifications::scheduleLocal(const LocalNotification& notification) {
+    debug("notifications: would schedule a local notification in " +
+          std::to_string(notification.afterSeconds) + " s: " + notification.text);
+}
+
 }  // namespace platform

@@ -13,7 +13,13 @@ Services Services::desktop() {
     services.offerwalls = std::make_unique<ConsoleOfferwalls>();
     services.adConsent = std::make_unique<ConsoleAdConsent>();
     services.gameNetwork = std::make_unique<ConsoleGameNetwork>();
+    services.achievements = std::make_unique<ConsoleAchievements>();
     services.notifications = std::make_unique<ConsoleNotifications>();
+    services.share = std::make_unique<ConsoleShare>();
+    services.storeLinks = std::make_unique<ConsoleStoreLinks>();
+    services.houseAds = std::make_unique<ConsoleHouseAds>();
+    services.news = std::make_unique<ConsoleNews>();
+    services.rating = std::make_unique<ConsoleRatingPrompt>();
     return services;
 }
 

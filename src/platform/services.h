@@ -1,14 +1,21 @@
-// The platform's services the app is built with: the real ones on a device, stand-ins on the
-// desktop, fakes in tests.
+// The platform's services the app is built with, one small interface per role: the real ones
+// on a device, desktop implementations (or stand-ins until they are built), fakes in tests.
+// Each screen takes only the roles it uses.
 #pragma once
 
 #include <memory>
 
+#include "platform/achievements.h"
 #include "platform/ads.h"
 #include "platform/analytics.h"
 #include "platform/crash_log.h"
 #include "platform/game_network.h"
+#include "platform/house_ads.h"
+#include "platform/news.h"
 #include "platform/notifications.h"
+#include "platform/rating_prompt.h"
+#include "platform/share.h"
+#include "platform/store_links.h"
 #include "platform/system_ui.h"
 
 namespace platform {
@@ -23,7 +30,13 @@ struct Services {
     std::unique_ptr<Offerwalls> offerwalls;
     std::unique_ptr<AdConsent> adConsent;
     std::unique_ptr<GameNetwork> gameNetwork;
+    std::unique_ptr<Achievements> achievements;
     std::unique_ptr<Notifications> notifications;
+    std::unique_ptr<Share> share;
+    std::unique_ptr<StoreLinks> storeLinks;
+    std::unique_ptr<HouseAds> houseAds;
+    std::unique_ptr<News> news;
+    std::unique_ptr<RatingPrompt> rating;
 
     // Every service as its desktop stand-in.
     static Services desktop();

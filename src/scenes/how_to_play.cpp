@@ -4,12 +4,13 @@
 
 #include "engine/anim/easing.h"
 #include "engine/display/rect.h"
+#include "engine/scene/scope.h"
 #include "engine/scene/stage.h"
 
 namespace play {
 
 HowToPlay::~HowToPlay() {
-    for (engine::TimerId id : pending_) stage_.timers().cancel(id);
+    for (engine::TimerId id : pending_) scope_.cancel(id);
 }
 
 void HowToPlay::showHelpForLevel(const Clue& clue, Grid& grid, engine::Group& parent, engine::Image& finger,
@@ -19,11 +20,11 @@ void HowToPlay::showHelpForLevel(const Clue& clue, Grid& grid, engine::Group& pa
     grid_ = engine::Ref<Grid>(grid);
     stopped_ = false;
 
-    auto& dim = parent.add<engine::Rect>(stage_.contentWidth(), stage_.contentHeight());
+    auto& dim = parent.add<engine::Rect>(scope_.stage().contentWidth(), scope_.stage().contentHeight());
     dim.name = "guide_dim";
     dim.fillColor = engine::Color::black();
     dim.alpha = 0;
-    stage_.transitions().to(dim, {.alpha = 0.55f, .time = 600, .delay = 800});
+    scope_.to(dim, {.alpha = 0.55f, .time = 600, .delay = 800});
 
     const std::vector<Cell> positions = clue.getPositions();
     path_ = {positions.front(), positions.back()};
@@ -34,7 +35,7 @@ void HowToPlay::showHelpForLevel(const Clue& clue, Grid& grid, engine::Group& pa
 
     for (int i = 1; i <= passes; ++i) {
         auto id = std::make_shared<engine::TimerId>();
-        *id = stage_.timers().performWithDelay(passSpacingMs * (i - 1) + delay, [this, id] {
+        *id = scope_.performWithDelay(passSpacingMs * (i - 1) + delay, [this, id] {
             std::erase(pending_, *id);
             moveFingerAlongPath();
         });
@@ -52,22 +53,22 @@ void HowToPlay::moveFingerAlongPath() {
     finger->x = first->x;
     finger->y = first->y + grid->getCellHight() / 2;
     finger->isVisible = true;
-    stage_.transitions().to(*finger, {.x = last->x,
-                                      .y = last->y + grid->getCellHight() / 2,
-                                      .time = passMs,
-                                      .easing = engine::easing::inOutCubic,
-                                      .onComplete = [ref = finger_] {
-                                          if (engine::Image* f = ref.get()) f->isVisible = false;
-                                      }});
+    scope_.to(*finger, {.x = last->x,
+                        .y = last->y + grid->getCellHight() / 2,
+                        .time = passMs,
+                        .easing = engine::easing::inOutCubic,
+                        .onComplete = [ref = finger_] {
+                            if (engine::Image* f = ref.get()) f->isVisible = false;
+                        }});
 }
 
 void HowToPlay::stop() {
     stopped_ = true;
     if (engine::Image* finger = finger_.get()) {
-        stage_.transitions().cancelAll(*finger);
+        scope_.cancelAll(*finger);
         finger->isVisible = false;
     }
-    for (engine::TimerId id : pending_) stage_.timers().cancel(id);
+    for (engine::TimerId id : pending_) scope_.cancel(id);
     pending_.clear();
 }
 

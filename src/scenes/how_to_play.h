@@ -11,7 +11,7 @@
 #include "model/clue.h"
 
 namespace engine {
-class Stage;
+class Scope;
 }
 
 namespace play {
@@ -22,7 +22,7 @@ public:
     static constexpr int passMs = 2000;
     static constexpr int passSpacingMs = passMs + 1500;
 
-    explicit HowToPlay(engine::Stage& stage) : stage_(stage) {}
+    explicit HowToPlay(engine::Scope& scope) : scope_(scope) {}
     ~HowToPlay();
     HowToPlay(const HowToPlay&) = delete;
     HowToPlay& operator=(const HowToPlay&) = delete;
@@ -38,7 +38,7 @@ public:
 private:
     void moveFingerAlongPath();
 
-    engine::Stage& stage_;
+    engine::Scope& scope_;
     engine::Ref<engine::Image> finger_;
     engine::Ref<Grid> grid_;
     std::vector<Cell> path_;

@@ -9,6 +9,7 @@
 #include "engine/anim/easing.h"
 #include "engine/display/rect.h"
 #include "engine/display/text.h"
+#include "engine/scene/scope.h"
 #include "engine/scene/stage.h"
 #include "model/crossword.h"
 #include "model/crossword_db.h"
@@ -16,8 +17,8 @@
 #include "model/level_stars.h"
 #include "model/string_utils.h"
 #include "model/ui_texts.h"
-#include "scenes/play_context.h"
-#include "scenes/play_services.h"
+#include "platform/services.h"
+#include "scenes/game_context.h"
 #include "storage/app_settings.h"
 #include "ui/colors.h"
 #include "ui/sounds.h"
@@ -35,8 +36,8 @@ bool showRankLine(bool starsWentUp, bool showRankInGame, int totalStars, int ran
     return starsWentUp && showRankInGame && totalStars - 5 <= rankOnLevel && totalStars >= 6;
 }
 
-void makeLocalNotification(PlayServices& services, const Clue& clue) {
-    services.cancelNotification();
+void makeLocalNotification(platform::Notifications& notifications, const Clue& clue) {
+    notifications.cancelLocal();
     std::string prefix;
     if (clue.isImage()) {
         prefix = uiTexts::pictureReminder(clue.title());
@@ -46,12 +47,13 @@ void makeLocalNotification(PlayServices& services, const Clue& clue) {
     constexpr int day = 86400;
     const int after[] = {3 * day - 600, 7 * day - 600, 14 * day - 600};
     for (int step = 1; step <= 3; ++step)
-        services.scheduleNotification({after[step - 1], prefix + answerPreview(clue.getAnswer(), step)});
+        notifications.scheduleLocal({after[step - 1], prefix + answerPreview(clue.getAnswer(), step)});
 }
 
-LevelCompletion::LevelCompletion(PlayContext& context, engine::Group& view, int level, Crossword& board,
-                                 float scaleRatio, std::function<void()> leaveToLevels)
+LevelCompletion::LevelCompletion(GameContext& context, engine::Scope& scope, engine::Group& view, int level,
+                                 Crossword& board, float scaleRatio, std::function<void()> leaveToLevels)
     : context_(context),
+      scope_(scope),
       view_(view),
       level_(level),
       board_(board),
@@ -59,24 +61,26 @@ LevelCompletion::LevelCompletion(PlayContext& context, engine::Group& view, int 
       leaveToLevels_(std::move(leaveToLevels)) {}
 
 void LevelCompletion::updateProgress() {
-    AppSettings& settings = context_.nav.settings;
+    AppSettings& settings = context_.settings;
     const int maxSolvedBefore = static_cast<int>(settings.getInt(AppSettings::maxSolvedLevelKey));
-    const StarsProgress progress = context_.nav.levelProgress.updateProgress(level_, board_);
+    const StarsProgress progress = context_.levelProgress.updateProgress(level_, board_);
     if (!progress.gained()) return;
-    PlayServices& services = context_.services;
+    platform::Analytics& analytics = *context_.platform.analytics;
+    platform::GameNetwork& network = *context_.platform.gameNetwork;
+    platform::Achievements& achievements = *context_.platform.achievements;
     const int maxSolved = static_cast<int>(settings.getInt(AppSettings::maxSolvedLevelKey));
     if (maxSolved != maxSolvedBefore)
-        services.report("Progress", "Solved", "level_" + std::to_string(level_));
+        analytics.report("Progress", "Solved", "level_" + std::to_string(level_));
     if (progress.openedNewPack)
         newGroupOpened_ = static_cast<int>(settings.getInt(AppSettings::maxOpenedPack));
 
-    const int total = context_.nav.levelStars.total();
+    const int total = context_.levelStars.total();
     if (progress.oldStars == 0 && level_ == maxSolved)
-        services.report("StarsAgg", "level_" + std::to_string(level_), std::to_string(total));
-    if (progress.newStars == LevelStars::maxStars) services.allQuestionsSolved(level_);
-    if (services.isConnected()) {
-        services.setHighScore(context_.nav.configuration.getText(AppConfiguration::leaderBoardId), total);
-        services.updateStars(total);
+        analytics.report("StarsAgg", "level_" + std::to_string(level_), std::to_string(total));
+    if (progress.newStars == LevelStars::maxStars) achievements.allQuestionsSolved(level_);
+    if (network.isConnected()) {
+        network.setHighScore(context_.configuration.getText(AppConfiguration::leaderBoardId), total);
+        achievements.updateStars(total);
     }
     oldStars_ = progress.oldStars;
     newStars_ = progress.newStars;
@@ -96,7 +100,7 @@ void LevelCompletion::newSolvedEffects(const std::array<engine::Ref<engine::Imag
 
 void LevelCompletion::grantStar(int oldStars, int newStars,
                                 const std::array<engine::Ref<engine::Image>, 3>& headerStars) {
-    engine::Transitions& transitions = context_.nav.stage.transitions();
+    engine::Scope& transitions = scope_;
     for (int i = oldStars + 1, k = 0; i <= newStars && i <= 3; ++i, ++k) {
         engine::Image* old = headerStars[static_cast<std::size_t>(i - 1)].get();
         if (!old || !old->parent()) continue;
@@ -111,7 +115,8 @@ void LevelCompletion::grantStar(int oldStars, int newStars,
 }
 
 void LevelCompletion::showNewLevelOpened() {
-    engine::Stage& stage = context_.nav.stage;
+    engine::Stage& stage = context_.stage;
+    engine::Scope& scope = scope_;
     const float W = stage.contentWidth(), H = stage.contentHeight();
     auto& group = view_.add<engine::Group>();
     group.name = "new_level_banner";
@@ -124,73 +129,76 @@ void LevelCompletion::showNewLevelOpened() {
     // On one line the text is wider than the box, and white on the light background it would
     // lose its ends; it wraps inside instead.
     auto& text = group.add<engine::Text>(
-        uiTexts::newLevelOpened, engine::TextStyle{context_.nav.settings.getText(AppSettings::fontKey), 42,
+        uiTexts::newLevelOpened, engine::TextStyle{context_.settings.getText(AppSettings::fontKey), 42,
                                                    boxW - 2 * margin, engine::TextAlign::center});
     text.name = "new_level_text";
-    context_.nav.sounds.play(context_.nav.sounds.unlockLevel);
+    context_.sounds.play(context_.sounds.unlockLevel);
     engine::Ref<engine::Group> ref(group);
-    stage.transitions().from(group, {.x = W + 450, .time = 1000, .easing = engine::easing::outQuad});
-    stage.timers().performWithDelay(
+    scope.from(group, {.x = W + 450, .time = 1000, .easing = engine::easing::outQuad});
+    scope.performWithDelay(
         2000,
-        [&stage, ref, W] {
+        [&scope, ref, W] {
             if (engine::Group* g = ref.get())
-                stage.transitions().to(
-                    *g, {.x = -W - 450, .time = 1200, .easing = engine::easing::inQuad, .onComplete = [ref] {
-                             if (engine::Group* done = ref.get()) done->removeSelf();
-                         }});
+                scope.to(*g,
+                         {.x = -W - 450, .time = 1200, .easing = engine::easing::inQuad, .onComplete = [ref] {
+                              if (engine::Group* done = ref.get()) done->removeSelf();
+                          }});
         },
         1, ref);
 }
 
 void LevelCompletion::showNewGroupOpened() {
-    engine::Stage& stage = context_.nav.stage;
+    engine::Stage& stage = context_.stage;
+    engine::Scope& scope = scope_;
     auto& banner = view_.add<engine::Image>("res/ui/New-pack.png");
     banner.name = "new_pack_banner";
     banner.x = stage.contentWidth() / 2;
     banner.y = stage.contentHeight() / 2;
-    context_.nav.sounds.play(context_.nav.sounds.groupOpened);
+    context_.sounds.play(context_.sounds.groupOpened);
     engine::Ref<engine::Image> ref(banner);
-    stage.transitions().from(
-        banner, {.xScale = 0.001f, .yScale = 0.001f, .time = 700, .easing = engine::easing::inOutQuad});
-    stage.timers().performWithDelay(
+    scope.from(banner,
+               {.xScale = 0.001f, .yScale = 0.001f, .time = 700, .easing = engine::easing::inOutQuad});
+    scope.performWithDelay(
         2000,
-        [&stage, ref] {
+        [&scope, ref] {
             if (engine::Image* b = ref.get())
-                stage.transitions().to(*b, {.alpha = 0,
-                                            .xScale = 0.7f,
-                                            .yScale = 0.7f,
-                                            .time = 400,
-                                            .easing = engine::easing::inQuad,
-                                            .onComplete = [ref] {
-                                                if (engine::Image* done = ref.get()) done->removeSelf();
-                                            }});
+                scope.to(*b, {.alpha = 0,
+                              .xScale = 0.7f,
+                              .yScale = 0.7f,
+                              .time = 400,
+                              .easing = engine::easing::inQuad,
+                              .onComplete = [ref] {
+                                  if (engine::Image* done = ref.get()) done->removeSelf();
+                              }});
         },
         1, ref);
 }
 
 void LevelCompletion::refreshRank(int total) {
-    PlayServices& services = context_.services;
-    if (!services.isConnected()) return;
-    AppSettings& settings = context_.nav.settings;
-    services.loadLocalPlayerScore(context_.nav.configuration.getText(AppConfiguration::leaderBoardId),
-                                  [&settings, total](std::optional<int> rank, int score) {
-                                      if (!rank || score >= total + 2) return;
-                                      settings.set(AppSettings::rankNum, *rank);
-                                      settings.set(AppSettings::rankOnLevel, total);
-                                  });
+    platform::GameNetwork& network = *context_.platform.gameNetwork;
+    if (!network.isConnected()) return;
+    AppSettings& settings = context_.settings;
+    // The answer may come after the board has gone; it only writes the app's settings.
+    network.loadLocalPlayerScore(
+        context_.configuration.getText(AppConfiguration::leaderBoardId),
+        context_.appScope.guard([&settings, total](std::optional<int> rank, int score) {
+            if (!rank || score >= total + 2) return;
+            settings.set(AppSettings::rankNum, *rank);
+            settings.set(AppSettings::rankOnLevel, total);
+        }));
 }
 
 void LevelCompletion::showLevelCompleted(std::optional<int> openedPack) {
-    engine::Stage& stage = context_.nav.stage;
-    engine::Transitions& transitions = stage.transitions();
-    AppSettings& settings = context_.nav.settings;
-    const AppConfiguration& configuration = context_.nav.configuration;
-    const Sounds& sounds = context_.nav.sounds;
+    engine::Stage& stage = context_.stage;
+    engine::Scope& transitions = scope_;
+    AppSettings& settings = context_.settings;
+    const AppConfiguration& configuration = context_.configuration;
+    const Sounds& sounds = context_.sounds;
     const float W = stage.contentWidth(), H = stage.contentHeight(), s = scaleRatio_;
     const std::string font = settings.getText(AppSettings::fontKey);
     float cardH = 391 * s;
     const float cardW = 618 * s;
-    const int total = context_.nav.levelStars.total();
+    const int total = context_.levelStars.total();
     const bool rankInGame = configuration.getBool(AppConfiguration::showRankInGame);
 
     auto& veil = view_.add<engine::Rect>(W, H);
@@ -241,7 +249,7 @@ void LevelCompletion::showLevelCompleted(std::optional<int> openedPack) {
                                 .delay = 700 + 300 * i,
                                 .easing = engine::easing::outBack});
     }
-    stage.timers().performWithDelay(
+    transitions.performWithDelay(
         300, [&sounds] { sounds.play(sounds.levelFinished); }, 1, engine::Ref<>(card));
 
     auto& bravo =
@@ -322,10 +330,10 @@ void LevelCompletion::showLevelCompleted(std::optional<int> openedPack) {
 
     const int crossLevelRate = static_cast<int>(configuration.getInt(AppConfiguration::crossLevelRate));
     if ((level_ - 1) % 9 + 1 == crossLevelRate) {
-        HouseAdBanner banner;
+        platform::HouseAdBanner banner;
         banner.x = W / 2;
         banner.y = 0.72f * H;
-        context_.services.showHouseAdBanner(view_, banner);
+        context_.platform.houseAds->showBanner(view_, banner);
     }
     card.DisplayObject::toFront();
 }

@@ -14,23 +14,29 @@
 
 class Clue;
 class Crossword;
+struct GameContext;
+
+namespace engine {
+class Scope;
+}
+namespace platform {
+class Notifications;
+}
 
 namespace play {
-
-struct PlayContext;
-class PlayServices;
 
 // The first 3 (step 1), 5 (step 2) or all characters of the answer, "__" when cut short.
 std::string answerPreview(const std::string& answer, int step);
 // Whether the card shows the player's rank: only a fresh rank, close to the current total.
 bool showRankLine(bool starsWentUp, bool showRankInGame, int totalStars, int rankOnLevel);
 // Replaces the pending reminders by three about this clue, after 3, 7 and 14 days.
-void makeLocalNotification(PlayServices& services, const Clue& clue);
+void makeLocalNotification(platform::Notifications& notifications, const Clue& clue);
 
 class LevelCompletion {
 public:
-    LevelCompletion(PlayContext& context, engine::Group& view, int level, Crossword& board, float scaleRatio,
-                    std::function<void()> leaveToLevels);
+    // `scope` and `view` are the board screen's.
+    LevelCompletion(GameContext& context, engine::Scope& scope, engine::Group& view, int level,
+                    Crossword& board, float scaleRatio, std::function<void()> leaveToLevels);
 
     // Before the board shows: the progress markers, the reports and the scores of a gain.
     void updateProgress();
@@ -49,7 +55,8 @@ public:
 private:
     void refreshRank(int total);
 
-    PlayContext& context_;
+    GameContext& context_;
+    engine::Scope& scope_;
     engine::Group& view_;
     int level_;
     Crossword& board_;

@@ -4,7 +4,7 @@
 
 #include "engine/display/text.h"
 #include "model/pack_info.h"
-#include "scenes/navigation_services.h"
+#include "platform/house_ads.h"
 #include "storage/app_settings.h"
 #include "ui/colors.h"
 #include "ui/comm_utils.h"
@@ -87,7 +87,7 @@ TileFaces renderPack(engine::Group& row, const PackInfo& pack, bool open, int st
     return faces;
 }
 
-TileFaces renderHouseGame(engine::Group& row, const HouseGame& game, const std::string& adsText,
+TileFaces renderHouseGame(engine::Group& row, const platform::HouseGame& game, const std::string& adsText,
                           float contentWidth, const AppSettings& settings) {
     const PackTileSize size = PackTileSize::of(contentWidth);
     const float half = size.height / 2;

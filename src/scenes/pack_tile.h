@@ -11,9 +11,11 @@
 class AppSettings;
 struct PackInfo;
 
-namespace nav {
-
+namespace platform {
 struct HouseGame;
+}
+
+namespace nav {
 
 // Sizes of a tile on a screen `contentWidth` wide.
 struct PackTileSize {
@@ -35,7 +37,7 @@ TileFaces renderPack(engine::Group& row, const PackInfo& pack, bool open, int st
                      const AppSettings& settings);
 
 // Draws a house-ad row for `game`; `adsText` is the configured line above the name.
-TileFaces renderHouseGame(engine::Group& row, const HouseGame& game, const std::string& adsText,
+TileFaces renderHouseGame(engine::Group& row, const platform::HouseGame& game, const std::string& adsText,
                           float contentWidth, const AppSettings& settings);
 
 }  // namespace nav

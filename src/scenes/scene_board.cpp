@@ -3,21 +3,22 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "config/app_configuration.h"
 #include "engine/anim/easing.h"
 #include "engine/base/console.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/scene/scope.h"
 #include "engine/scene/stage.h"
 #include "input/answer_layout.h"
 #include "model/crossword_db.h"
 #include "model/level_mapper.h"
 #include "model/level_stars.h"
-#include "platform/crash_log.h"
+#include "platform/services.h"
+#include "scenes/game_context.h"
 #include "scenes/how_to_play.h"
-#include "scenes/play_context.h"
 #include "scenes/play_header.h"
-#include "scenes/play_services.h"
 #include "storage/app_settings.h"
 #include "ui/comm_device.h"
 #include "ui/comm_utils.h"
@@ -41,7 +42,7 @@ CrosswordTile* SceneBoard::tileAt(Cell cell) const {
 }
 
 void SceneBoard::create(const engine::SceneParams& params) {
-    AppSettings& settings = context_.nav.settings;
+    AppSettings& settings = context_.settings;
     scaleRatio_ = static_cast<float>(comm::utils::scaleRatio(stage().contentWidth()));
     if (auto level = params.getInt("levelNum")) {
         currentLevelNum_ = *level;
@@ -50,25 +51,25 @@ void SceneBoard::create(const engine::SceneParams& params) {
     } else {
         currentLevelNum_ = std::max(1, static_cast<int>(settings.getInt(AppSettings::sceneCurrentLevelKey)));
     }
-    currentCrossword_ = context_.nav.crosswordDB.loadPuzzle(context_.levelMapper.getLevel(currentLevelNum_));
+    currentCrossword_ = context_.crosswordDB.loadPuzzle(context_.levelMapper.getLevel(currentLevelNum_));
     if (!currentCrossword_)
         engine::console("scene_board: level " + std::to_string(currentLevelNum_) +
                         " has no board in the puzzle database; showing an empty board");
     showHeader();
     if (!currentCrossword_) return;
-    completion_ = std::make_unique<LevelCompletion>(context_, view(), currentLevelNum_, *currentCrossword_,
-                                                    scaleRatio_, [this] { leaveToLevels(); });
+    completion_ =
+        std::make_unique<LevelCompletion>(context_, scope(), view(), currentLevelNum_, *currentCrossword_,
+                                          scaleRatio_, [this] { leaveToLevels(); });
     buildGrid();
     if (enterBoard_) animateCross();
 }
 
 void SceneBoard::showHeader() {
     const float W = stage().contentWidth();
-    auto& header =
-        view().add<PlayHeader>(W, context_.nav.device.safeAreaTop, context_.nav.settings, context_.nav.sounds,
-                               currentLevelNum_, 38.0f, [this] { leaveToLevels(); });
+    auto& header = view().add<PlayHeader>(W, context_.device.safeAreaTop, context_.settings, context_.sounds,
+                                          currentLevelNum_, 38.0f, [this] { leaveToLevels(); });
     header_ = engine::Ref<PlayHeader>(header);
-    const int stars = context_.nav.levelStars.get(currentLevelNum_);
+    const int stars = context_.levelStars.get(currentLevelNum_);
     for (int i = 1; i <= 3; ++i) {
         auto& star = header.add<engine::Image>(i <= stars ? "res/ui/starFilled.png" : "res/ui/starEmpty.png");
         star.name = "board_star_" + std::to_string(i);
@@ -77,6 +78,30 @@ void SceneBoard::showHeader() {
         stars_[static_cast<std::size_t>(i - 1)] = engine::Ref<engine::Image>(star);
     }
 }
+
+namespace {
+
+// The grid is sized for all its rows and columns, but a board seldom uses them all: the cells in
+// use are what the player sees, so they are what is centred.
+void centreUsedCells(Grid& grid, const Crossword& board, float centreX, float centreY) {
+    float left = std::numeric_limits<float>::max(), right = std::numeric_limits<float>::lowest();
+    float top = left, bottom = right;
+    for (int row = 1; row <= board.rows(); ++row) {
+        for (int col = 1; col <= board.cols(); ++col) {
+            if (!board.isAvailable({row, col})) continue;
+            const engine::Point centre = grid.cellCenter({row, col});
+            left = std::min(left, centre.x);
+            right = std::max(right, centre.x);
+            top = std::min(top, centre.y);
+            bottom = std::max(bottom, centre.y);
+        }
+    }
+    if (left > right) return;
+    grid.x = centreX - (left + right) / 2;
+    grid.y = centreY - (top + bottom) / 2;
+}
+
+}  // namespace
 
 void SceneBoard::buildGrid() {
     Crossword& board = *currentCrossword_;
@@ -93,7 +118,7 @@ void SceneBoard::buildGrid() {
                                              .colPadding = 2});
     grid.name = "board_grid";
     grid_ = engine::Ref<Grid>(grid);
-    const std::string font = context_.nav.settings.getText(AppSettings::lettersFont);
+    const std::string font = context_.settings.getText(AppSettings::lettersFont);
     for (int row = 1; row <= board.rows(); ++row) {
         for (int col = 1; col <= board.cols(); ++col) {
             auto& tile = grid.addTile<CrosswordTile>(grid.getCellWidth(), grid.getCellHight(),
@@ -102,6 +127,7 @@ void SceneBoard::buildGrid() {
         }
     }
     grid.layoutCells();
+    centreUsedCells(grid, board, W / 2, H / 2);
 
     auto& finger = grid.add<engine::Image>("res/ui/finger.png");
     finger.name = "guide_finger";
@@ -121,16 +147,16 @@ void SceneBoard::animateCross() {
             GridTile* tile = grid.getTileAt({row, col});
             if (!tile) continue;
             const engine::Point offset = randomFlyOffset(W, H, context_.random);
-            stage().transitions().from(*tile, {.x = tile->x + offset.x,
-                                               .y = tile->y + offset.y,
-                                               .time = 1000,
-                                               .easing = engine::easing::inOutSine});
+            scope().from(*tile, {.x = tile->x + offset.x,
+                                 .y = tile->y + offset.y,
+                                 .time = 1000,
+                                 .easing = engine::easing::inOutSine});
             if (currentCrossword_->puzzleId() == "c_7")
-                stage().transitions().from(*tile, {.xScale = 1.1f * tile->xScale,
-                                                   .yScale = 1.1f * tile->yScale,
-                                                   .time = 800,
-                                                   .delay = 1000,
-                                                   .easing = engine::easing::inOutSine});
+                scope().from(*tile, {.xScale = 1.1f * tile->xScale,
+                                     .yScale = 1.1f * tile->yScale,
+                                     .time = 800,
+                                     .delay = 1000,
+                                     .easing = engine::easing::inOutSine});
         }
     }
 }
@@ -144,10 +170,10 @@ void SceneBoard::animateCrossOut(int duration) {
             CrosswordTile* tile = tileAt({row, col});
             if (!tile || tile->isHole()) continue;
             const engine::Point offset = randomFlyOffset(W, H, context_.random);
-            stage().transitions().to(*tile, {.x = tile->x + offset.x,
-                                             .y = tile->y + offset.y,
-                                             .time = duration,
-                                             .easing = engine::easing::inSine});
+            scope().to(*tile, {.x = tile->x + offset.x,
+                               .y = tile->y + offset.y,
+                               .time = duration,
+                               .easing = engine::easing::inSine});
         }
     }
 }
@@ -158,13 +184,13 @@ bool SceneBoard::leaveToLevels() {
     handler_.removeListener();
     animateCrossOut(800);
     const int level = currentLevelNum_;
-    PlayContext& context = context_;
+    GameContext& context = context_;
     engine::SceneManager& manager = scenes();
-    stage().timers().performWithDelay(
+    scope().performWithDelay(
         800,
         [&context, &manager, level] {
-            context.services.showFullScreenWithSpan(
-                "P1", static_cast<int>(context.nav.configuration.getInt(AppConfiguration::adsFsSpanSec)));
+            context.platform.fullScreenAds->showWithSpan(
+                "P1", static_cast<int>(context.configuration.getInt(AppConfiguration::adsFsSpanSec)));
             engine::SceneParams params;
             params.set("level", level);
             manager.gotoScene("scene_levels", {engine::SceneEffect::slideRight, 300, std::move(params)});
@@ -228,7 +254,7 @@ void SceneBoard::markClue(const Clue& clue, const std::vector<Cell>& cells) {
         after->push_back(positions[static_cast<std::size_t>(i)]);
     const int ticks = static_cast<int>(std::max(before->size(), after->size())) + 1;
     auto next = std::make_shared<std::size_t>(0);
-    markTimer_ = stage().timers().performWithDelay(
+    markTimer_ = scope().performWithDelay(
         80,
         [this, &clue, before, after, next] {
             const std::size_t i = (*next)++;
@@ -259,7 +285,7 @@ void SceneBoard::unmarkClue(const Clue& clue) {
     for (Cell cell : positions)
         if (CrosswordTile* tile = tileAt(cell)) tile->setSelected(true);
     auto remaining = std::make_shared<std::vector<Cell>>(positions);
-    unmarkClueTime_ = stage().timers().performWithDelay(
+    unmarkClueTime_ = scope().performWithDelay(
         100,
         [this, remaining] {
             if (remaining->empty()) return;
@@ -277,18 +303,18 @@ void SceneBoard::highlightSolved(const Clue& clue) {
         tile->DisplayObject::toFront();
         const int delay = 120 * static_cast<int>(k + 1);
         const bool lastTile = k + 1 == positions.size();
-        stage().transitions().from(*tile, {.xScale = 1.1f * tile->xScale,
-                                           .yScale = 1.1f * tile->yScale,
-                                           .time = 400,
-                                           .delay = delay,
-                                           .easing = engine::easing::outSine});
+        scope().from(*tile, {.xScale = 1.1f * tile->xScale,
+                             .yScale = 1.1f * tile->yScale,
+                             .time = 400,
+                             .delay = delay,
+                             .easing = engine::easing::outSine});
         engine::Tween move{.x = tile->x + 10,
                            .y = tile->y - 10,
                            .time = 400,
                            .delay = delay,
                            .easing = engine::easing::outSine};
         if (lastTile) move.onComplete = [this] { newSolvedEffects(); };
-        stage().transitions().from(*tile, std::move(move));
+        scope().from(*tile, std::move(move));
     }
 }
 
@@ -309,14 +335,14 @@ const Clue* SceneBoard::clueFromParams() const {
 void SceneBoard::willShow() {
     engine::NavigationState& nav = scenes().nav;
     nav.returnTo = "scene_levels";
-    nav.onBack = [this] { return leaveToLevels(); };
+    scope().setOnBack([this] { return leaveToLevels(); });
     if (!completion_) return;
     completion_->updateProgress();
     fillBoard();
 }
 
 void SceneBoard::showHelp() {
-    const int n = static_cast<int>(context_.nav.settings.getInt(AppSettings::backFromQuesCountKey)) + 1;
+    const int n = static_cast<int>(context_.settings.getInt(AppSettings::backFromQuesCountKey)) + 1;
     if (currentLevelNum_ != 1 || n > 2 || !currentCrossword_ || !grid_ || !finger_) return;
     const Clue* clue = currentCrossword_->getClue(n == 1 ? Direction::across : Direction::down, {2, 7});
     if (!clue) return;
@@ -324,9 +350,9 @@ void SceneBoard::showHelp() {
 }
 
 void SceneBoard::didShow() {
-    AppSettings& settings = context_.nav.settings;
-    context_.nav.crashLog.log("scene_board did show");
-    context_.services.showScene(boardSceneName);
+    AppSettings& settings = context_.settings;
+    context_.platform.crashLog->log("scene_board did show");
+    context_.platform.analytics->showScene(boardSceneName);
     isBoardVisible_ = true;
     const Clue* clue = clueFromParams();
     if (params().has("clue")) {
@@ -339,24 +365,24 @@ void SceneBoard::didShow() {
         if (completion_ && completion_->newStars()) newSolvedEffects();
         if (clue) {
             unmarkClue(*clue);
-            makeLocalNotification(context_.services, *clue);
+            makeLocalNotification(*context_.platform.notifications, *clue);
         }
     }
     showHelp();
     scenes().nav.backDisabled = false;
-    context_.services.reportOnce("1BoardOpen");
+    context_.platform.analytics->reportOnce("1BoardOpen");
 }
 
 void SceneBoard::willHide() {
     isBoardVisible_ = false;
     scenes().nav.onBack = nullptr;
     context_.howToPlay.stop();
-    stage().timers().cancel(unmarkClueTime_);
+    scope().cancel(unmarkClueTime_);
     handler_.removeListener();
 }
 
 void SceneBoard::didHide() {
-    context_.services.hideScene(boardSceneName);
+    context_.platform.analytics->hideScene(boardSceneName);
     scenes().removeHidden();
 }
 

@@ -18,9 +18,10 @@
 #include "scenes/board_input_handler.h"
 #include "scenes/level_completion.h"
 
+struct GameContext;
+
 namespace play {
 
-struct PlayContext;
 class PlayHeader;
 
 inline constexpr const char* boardSceneName = "scene_board";
@@ -31,7 +32,7 @@ engine::Point randomFlyOffset(float width, float height, std::mt19937& random);
 
 class SceneBoard final : public engine::Scene, private UserInputListener {
 public:
-    explicit SceneBoard(PlayContext& context) : context_(context) {}
+    explicit SceneBoard(GameContext& context) : context_(context) {}
     ~SceneBoard() override;
 
     void create(const engine::SceneParams& params) override;
@@ -66,7 +67,7 @@ private:
     void newSolvedEffects();
     const Clue* clueFromParams() const;
 
-    PlayContext& context_;
+    GameContext& context_;
     int currentLevelNum_ = 1;
     std::shared_ptr<Crossword> currentCrossword_;
     engine::Ref<Grid> grid_;

@@ -10,13 +10,13 @@
 #include "engine/base/console.h"
 #include "engine/display/image.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/scene/scope.h"
 #include "engine/scene/stage.h"
 #include "model/crossword_db.h"
 #include "model/level_progress.h"
 #include "model/level_stars.h"
 #include "model/ui_texts.h"
-#include "platform/crash_log.h"
-#include "scenes/navigation_services.h"
+#include "platform/services.h"
 #include "scenes/scene_header.h"
 #include "storage/app_settings.h"
 #include "storage/comm_event_recorder.h"
@@ -145,12 +145,12 @@ void SceneLevels::addTile(int level, const LevelGrid& grid, int index) {
             grown.y = y;
             grown.alpha = 0;
             grown.xScale = grown.yScale = 0.2f;
-            stage().transitions().to(grown, {.alpha = 1,
-                                             .xScale = 1,
-                                             .yScale = 1,
-                                             .time = 1000,
-                                             .delay = (i - 1) * 300,
-                                             .easing = comm::utils::overShoot});
+            scope().to(grown, {.alpha = 1,
+                               .xScale = 1,
+                               .yScale = 1,
+                               .time = 1000,
+                               .delay = (i - 1) * 300,
+                               .easing = comm::utils::overShoot});
         }
     }
 
@@ -165,7 +165,7 @@ void SceneLevels::addTile(int level, const LevelGrid& grid, int index) {
 }
 
 void SceneLevels::openLevel(int level) {
-    context_.services.showFullScreenWithSpan(
+    context_.platform.fullScreenAds->showWithSpan(
         "enterance", static_cast<int>(context_.configuration.getInt(AppConfiguration::adsFsSpanSec)));
     engine::SceneParams params;
     params.set("levelNum", level);
@@ -178,19 +178,19 @@ void SceneLevels::updateStars() {
 
 void SceneLevels::willShow() {
     scenes().nav.returnTo = "scene_packs";
-    if (context_.configuration.getBool(AppConfiguration::preloadBanner)) context_.services.loadBanner();
-    context_.services.showBanner();
+    if (context_.configuration.getBool(AppConfiguration::preloadBanner)) context_.platform.banners->load();
+    context_.platform.banners->show();
 }
 
 void SceneLevels::didShow() {
     AppSettings& settings = context_.settings;
-    context_.crashLog.log("scene_levels did show");
-    context_.services.showScene("scene_levels");
+    context_.platform.crashLog->log("scene_levels did show");
+    context_.platform.analytics->showScene("scene_levels");
 
     const int maxSolved = static_cast<int>(settings.getInt(AppSettings::maxSolvedLevelKey));
     if (maxSolved % 5 == 0 && settings.getInt(AppSettings::appRatingAskedOn) < maxSolved) {
         settings.set(AppSettings::appRatingAskedOn, maxSolved);
-        context_.services.ratingMomentHappened();
+        context_.platform.rating->ratingMomentHappened();
     }
 
     if (!settings.getBool(AppSettings::popHintsForStars) && settings.getInt(AppSettings::Ach_3Stars) > 0) {
@@ -208,18 +208,20 @@ void SceneLevels::signInInvitation(int maxSolved) {
         context_.eventRecorder.hasOccured("gcWasRefused") ||
         maxSolved < context_.configuration.getInt(AppConfiguration::gcAutoLoginLevel) - 1)
         return;
-    NavigationServices& services = context_.services;
-    if (context_.device.isiOS) services.setRefreshOnResume(true);
+    platform::GameNetwork& network = *context_.platform.gameNetwork;
+    if (context_.device.isiOS) network.setRefreshOnResume(true);
     // Once signed in there is nothing to invite to; the test runs again on the next visit.
-    if (services.isConnected()) return;
+    if (network.isConnected()) return;
     if (context_.device.isAndroid)
         context_.toast.show(uiTexts::signInToast, dialogs::ToastOptions{.duration = 1200});
     settings.set(AppSettings::popedShouldLogin, true);
-    stage().timers().performWithDelay(500, [&services] { services.login(true); });
+    // The invitation is spent from here on, so the sign-in comes even when the player has left
+    // the levels by then.
+    context_.appScope.performWithDelay(500, [&network] { network.login(true); });
 }
 
 void SceneLevels::didHide() {
-    context_.services.hideScene("scene_levels");
+    context_.platform.analytics->hideScene("scene_levels");
     scenes().removeHidden();
 }
 

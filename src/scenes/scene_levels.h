@@ -7,7 +7,7 @@
 
 #include "engine/display/display_object.h"
 #include "engine/scene/scene.h"
-#include "scenes/nav_context.h"
+#include "scenes/game_context.h"
 
 struct PackInfo;
 
@@ -45,7 +45,7 @@ StarsShown starsShown(int stars, bool isLevelJustLeft, int gains);
 
 class SceneLevels final : public engine::Scene {
 public:
-    explicit SceneLevels(NavContext& context) : context_(context) {}
+    explicit SceneLevels(GameContext& context) : context_(context) {}
 
     void create(const engine::SceneParams& params) override;
     void willShow() override;
@@ -60,7 +60,7 @@ private:
     void openLevel(int level);
     void signInInvitation(int maxSolved);
 
-    NavContext& context_;
+    GameContext& context_;
     const PackInfo* pack_ = nullptr;
     std::optional<int> animatedLevel_;
     int gains_ = 0;

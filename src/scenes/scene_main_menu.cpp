@@ -9,10 +9,10 @@
 #include "dialogs/popup.h"
 #include "engine/display/image.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/scene/scope.h"
 #include "engine/scene/stage.h"
 #include "model/ui_texts.h"
-#include "platform/crash_log.h"
-#include "scenes/navigation_services.h"
+#include "platform/services.h"
 #include "storage/app_settings.h"
 #include "ui/comm_device.h"
 #include "ui/comm_utils.h"
@@ -67,7 +67,7 @@ dialogs::ImageButton& SceneMainMenu::addButton(const char* name, const char* ima
 
 void SceneMainMenu::create(const engine::SceneParams&) {
     engine::Stage& stage = this->stage();
-    engine::Transitions& transitions = stage.transitions();
+    engine::Scope& transitions = scope();
     const float width = stage.contentWidth(), height = stage.contentHeight();
     const MosaicGrid grid(width, height, context_.device.safeAreaTop, context_.device.safeAreaBottom);
     const float t = grid.tile, m = grid.margin;
@@ -134,7 +134,7 @@ void SceneMainMenu::create(const engine::SceneParams&) {
     auto& play = addButton("button_play", "res/ui/button_play.png", grid.columnX(3.5f), grid.bottomRowY(2.5f),
                            (2 * t + grid.gap) * playShare);
     play.onRelease = [this](const engine::TouchEvent&) {
-        context_.services.showFullScreenWithSpan(
+        context_.platform.fullScreenAds->showWithSpan(
             "enterance", static_cast<int>(context_.configuration.getInt(AppConfiguration::adsFsSpanSec)));
         scenes().gotoScene("scene_packs", {engine::SceneEffect::slideLeft, 200});
     };
@@ -145,40 +145,40 @@ void SceneMainMenu::create(const engine::SceneParams&) {
                             .delay = 1300,
                             .easing = comm::utils::inOutCubicOvershoot});
 
-    NavigationServices& services = context_.services;
     const nlohmann::json promoValue = context_.configuration.get(AppConfiguration::promoUpdates);
     const std::string promoUpdates =
         promoValue.is_string() ? promoValue.get<std::string>() : promoValue.dump();
-    services.showNewsLogo(100 + context_.device.safeAreaBottom, 500, false, [&services, promoUpdates] {
-        services.logoTapped();
-        services.report("Logo", "tapped", promoUpdates);
-    });
+    context_.platform.news->showLogo(100 + context_.device.safeAreaBottom, 500, false,
+                                     scope().guard([this, promoUpdates] {
+                                         context_.platform.achievements->logoTapped();
+                                         context_.platform.analytics->report("Logo", "tapped", promoUpdates);
+                                     }));
 }
 
 void SceneMainMenu::gameNetworkButton(bool& inProgress, const char* label, bool leaderboard) {
-    NavigationServices& services = context_.services;
-    services.report("features", "gameNetwork", label);
+    context_.platform.analytics->report("features", "gameNetwork", label);
     if (!context_.networkClock.isSynced()) {
         showConnectionDialog(scenes());
         return;
     }
     const std::string board = context_.configuration.getText(AppConfiguration::leaderBoardId);
-    const auto showView = [&services, board, leaderboard] {
+    platform::GameNetwork& network = *context_.platform.gameNetwork;
+    const auto showView = [&network, board, leaderboard] {
         if (leaderboard) {
-            services.showLeaderboards(board);
+            network.showLeaderboards(board);
         } else {
-            services.showAchievements();
+            network.showAchievements();
         }
     };
-    if (services.isConnected()) {
+    if (network.isConnected()) {
         showView();
         return;
     }
     if (inProgress) return;
     inProgress = true;
-    services.login(true);
+    network.login(true);
     // The view is shown whatever came of the login; it asks again itself when still signed out.
-    stage().timers().performWithDelay(
+    scope().performWithDelay(
         2000,
         [&inProgress, showView] {
             inProgress = false;
@@ -189,11 +189,13 @@ void SceneMainMenu::gameNetworkButton(bool& inProgress, const char* label, bool 
 
 void SceneMainMenu::share() {
     const AppConfiguration& configuration = context_.configuration;
-    context_.services.shareSheet(
+    context_.platform.share->shareSheet(
         uiTexts::shareInvitation(configuration.getText(AppConfiguration::shareHashTags) +
-                                 configuration.getText(AppConfiguration::socialPostLinks)));
-    NavigationServices& services = context_.services;
-    stage().timers().performWithDelay(5000, [&services] { services.unlockAchievement("share"); });
+                                 configuration.getText(AppConfiguration::socialPostLinks)),
+        "");
+    // Earned even when the player has left the menu by then.
+    platform::Achievements& achievements = *context_.platform.achievements;
+    context_.appScope.performWithDelay(5000, [&achievements] { achievements.unlock("share"); });
 }
 
 void SceneMainMenu::addPromotion() {
@@ -205,45 +207,43 @@ void SceneMainMenu::addPromotion() {
     promotion.x = grid.columnX(6);
     promotion.y = grid.bottomRowY(4);
     promotion.setTapSound(context_.sounds);
-    promotion.onRelease = [this](const engine::TouchEvent&) { context_.services.openPromotedGame(); };
-    stage().transitions().from(
+    promotion.onRelease = [this](const engine::TouchEvent&) {
+        context_.platform.storeLinks->openPromotedGame();
+    };
+    scope().from(
         promotion,
         {.x = stage().contentWidth() + 80, .time = 250, .delay = 1000, .easing = engine::easing::inOutSine});
 }
 
 void SceneMainMenu::willShow() {
-    context_.services.hideBanner();
+    context_.platform.banners->hide();
     scenes().nav.returnTo.reset();
-    NavigationServices& services = context_.services;
-    const AppConfiguration& configuration = context_.configuration;
-    stage().timers().performWithDelay(
-        500,
-        [&services, &configuration] {
-            if (configuration.getBool(AppConfiguration::preloadBanner)) services.loadBanner();
-        },
-        1, engine::Ref<>(view()));
+    scope().performWithDelay(500, [this] {
+        if (context_.configuration.getBool(AppConfiguration::preloadBanner))
+            context_.platform.banners->load();
+    });
 }
 
 void SceneMainMenu::didShow() {
-    context_.crashLog.log("scene_main_menu did show");
-    context_.services.showScene("scene_main");
+    context_.platform.crashLog->log("scene_main_menu did show");
+    context_.platform.analytics->showScene("scene_main");
     context_.sounds.play(context_.sounds.intro);
-    if (!context_.services.isConnected()) {
+    if (!context_.platform.gameNetwork->isConnected()) {
         // Kept by the game network beyond this visit: it refers to nothing of the scene.
         engine::SceneManager& scenes = this->scenes();
-        context_.services.setRefuseListener([&scenes](int refusals) {
+        context_.platform.gameNetwork->setRefuseListener(context_.appScope.guard([&scenes](int refusals) {
             if (refusals == 1)
                 dialogs::popup::show(scenes,
                                      okDialog(uiTexts::signInOptionalTitle, uiTexts::signInOptionalBody));
-        });
+        }));
     }
     if (context_.configuration.getBool(AppConfiguration::promoteIslamic)) addPromotion();
 }
 
-void SceneMainMenu::willHide() { context_.services.hideNewsLogoIfNoPromo(); }
+void SceneMainMenu::willHide() { context_.platform.news->hideLogoIfNoPromo(); }
 
 void SceneMainMenu::didHide() {
-    context_.services.hideScene("scene_main");
+    context_.platform.analytics->hideScene("scene_main");
     scenes().removeHidden();
 }
 

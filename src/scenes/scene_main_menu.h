@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/scene/scene.h"
-#include "scenes/nav_context.h"
+#include "scenes/game_context.h"
 
 namespace dialogs {
 class ImageButton;
@@ -29,7 +29,7 @@ struct MosaicGrid {
 
 class SceneMainMenu final : public engine::Scene {
 public:
-    explicit SceneMainMenu(NavContext& context) : context_(context) {}
+    explicit SceneMainMenu(GameContext& context) : context_(context) {}
 
     void create(const engine::SceneParams& params) override;
     void willShow() override;
@@ -43,7 +43,7 @@ private:
     void share();
     void addPromotion();
 
-    NavContext& context_;
+    GameContext& context_;
     bool leaderboardLogin_ = false;
     bool achievementsLogin_ = false;
 };

@@ -7,13 +7,13 @@
 #include "config/network_clock.h"
 #include "dialogs/popup.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/scene/scope.h"
 #include "engine/scene/stage.h"
 #include "model/crossword_db.h"
 #include "model/level_progress.h"
 #include "model/level_stars.h"
 #include "model/ui_texts.h"
-#include "platform/crash_log.h"
-#include "scenes/navigation_services.h"
+#include "platform/services.h"
 #include "scenes/pack_tile.h"
 #include "scenes/scene_header.h"
 #include "scenes/scroll_view.h"
@@ -42,7 +42,6 @@ void showLockedPackDialog(engine::SceneManager& scenes, int openLimit) {
 void ScenePacks::create(const engine::SceneParams&) {
     engine::Stage& stage = this->stage();
     const float width = stage.contentWidth(), height = stage.contentHeight();
-    NavigationServices& services = context_.services;
     const AppConfiguration& configuration = context_.configuration;
 
     totalStars_ = context_.levelStars.total();
@@ -55,7 +54,7 @@ void ScenePacks::create(const engine::SceneParams&) {
     header_ = engine::Ref<SceneHeader>(header);
 
     listHeight_ = height - 60;
-    auto& list = view().add<ScrollView>(stage, ScrollView::Options{width, listHeight_, 200, 10});
+    auto& list = view().add<ScrollView>(scope(), ScrollView::Options{width, listHeight_, 200, 10});
     list.y = header.barHeight() + 40;
     list_ = engine::Ref<ScrollView>(list);
 
@@ -77,17 +76,16 @@ void ScenePacks::create(const engine::SceneParams&) {
     }
     auto& bannerRow = list.addRow(280);
     bannerRow.name = "house_ad_panel_row";
-    services.showHouseAdPanel(bannerRow, width / 2, 64);
-    services.hideNewsLogo();
+    context_.platform.houseAds->showPanel(bannerRow, width / 2, 64);
+    context_.platform.news->hideLogo();
     totalHeight_ = rowHeight_ * static_cast<float>(packs.size());
 
     view().toFront(header);
-    services.showNewsLogo(100, 500, true, {});
+    context_.platform.news->showLogo(100, 500, true, {});
 }
 
 void ScenePacks::addHouseAdRow() {
-    NavigationServices& services = context_.services;
-    const std::optional<HouseGame> game = services.pickHouseGame();
+    const std::optional<platform::HouseGame> game = context_.platform.houseAds->pickHouseGame();
     if (!game) {
         list_->addRow(rowHeight_).name = "house_ad_row";
         return;
@@ -95,7 +93,7 @@ void ScenePacks::addHouseAdRow() {
     auto faces = std::make_shared<TileFaces>();
     const std::string link = game->link;
     auto& row = list_->addRow(rowHeight_, {[faces](bool on) { faces->press(on); },
-                                           [&services, link] { services.openStoreLink(link); }});
+                                           [this, link] { context_.platform.storeLinks->open(link); }});
     row.name = "house_ad_row";
     *faces = renderHouseGame(row, *game, context_.configuration.getText(AppConfiguration::fennaroAdsText),
                              stage().contentWidth(), context_.settings);
@@ -107,8 +105,8 @@ void ScenePacks::packTapped(const PackInfo& pack, bool open) {
         return;
     }
     context_.sounds.play(context_.sounds.tap);
-    context_.services.hideNewsLogo();
-    context_.services.showFullScreenWithSpan(
+    context_.platform.news->hideLogo();
+    context_.platform.fullScreenAds->showWithSpan(
         "enterance", static_cast<int>(context_.configuration.getInt(AppConfiguration::adsFsSpanSec)));
     engine::SceneParams params;
     params.set("packIndex", pack.num);
@@ -121,8 +119,8 @@ void ScenePacks::updateStars() {
 }
 
 void ScenePacks::willShow() {
-    if (context_.services.hasPromo() || context_.configuration.getBool(AppConfiguration::promoAlways))
-        context_.services.hideBanner();
+    if (context_.platform.news->hasPromo() || context_.configuration.getBool(AppConfiguration::promoAlways))
+        context_.platform.banners->hide();
     scenes().nav.returnTo = "scene_main_menu";
     // The last open pack near the middle of the screen.
     const float offset =
@@ -132,8 +130,8 @@ void ScenePacks::willShow() {
 }
 
 void ScenePacks::didShow() {
-    context_.crashLog.log("scene_packs did show");
-    context_.services.showScene("scene_packs");
+    context_.platform.crashLog->log("scene_packs did show");
+    context_.platform.analytics->showScene("scene_packs");
 
     const int tier = starsCardTier(totalStars_);
     if (context_.networkClock.isSynced() && context_.settings.getInt(AppSettings::starsShared) < tier) {
@@ -147,16 +145,16 @@ void ScenePacks::didShow() {
 
     const auto& packs = context_.crosswordDB.packs();
     if (packs.size() >= 2 && context_.levelProgress.isOpen(packs[1]))
-        context_.services.unlockAchievement("journey");
+        context_.platform.achievements->unlock("journey");
     const auto cleared = std::find_if(
         packs.begin() + std::min<std::size_t>(1, packs.size()), packs.end(), [this](const PackInfo& pack) {
             return context_.levelStars.getNumofStars(pack) >= 3 * pack.numOfLevels;
         });
-    if (cleared != packs.end()) context_.services.unlockAchievement("packClear");
+    if (cleared != packs.end()) context_.platform.achievements->unlock("packClear");
 }
 
 void ScenePacks::didHide() {
-    context_.services.hideScene("scene_packs");
+    context_.platform.analytics->hideScene("scene_packs");
     scenes().removeHidden();
 }
 

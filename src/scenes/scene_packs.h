@@ -6,7 +6,7 @@
 
 #include "engine/display/display_object.h"
 #include "engine/scene/scene.h"
-#include "scenes/nav_context.h"
+#include "scenes/game_context.h"
 #include "scenes/scroll_view.h"
 
 struct PackInfo;
@@ -31,7 +31,7 @@ int starsCardTier(int totalStars);
 
 class ScenePacks final : public engine::Scene {
 public:
-    explicit ScenePacks(NavContext& context) : context_(context) {}
+    explicit ScenePacks(GameContext& context) : context_(context) {}
 
     void create(const engine::SceneParams& params) override;
     void willShow() override;
@@ -47,7 +47,7 @@ private:
     void packTapped(const PackInfo& pack, bool open);
     void addHouseAdRow();
 
-    NavContext& context_;
+    GameContext& context_;
     engine::Ref<ScrollView> list_;
     engine::Ref<SceneHeader> header_;
     float rowHeight_ = 0;

@@ -4,9 +4,11 @@
 
 #include "config/app_configuration.h"
 #include "config/network_clock.h"
+#include "dialogs/comm_follow.h"
 #include "engine/base/console.h"
 #include "engine/display/rect.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/scene/scope.h"
 #include "engine/scene/stage.h"
 #include "hints/doubled_picture.h"
 #include "hints/flag_picture.h"
@@ -19,10 +21,9 @@
 #include "model/clue_hints_state.h"
 #include "model/coins_manager.h"
 #include "model/string_utils.h"
-#include "platform/crash_log.h"
-#include "scenes/play_context.h"
+#include "platform/services.h"
+#include "scenes/game_context.h"
 #include "scenes/play_header.h"
-#include "scenes/play_services.h"
 #include "storage/app_settings.h"
 #include "ui/comm_device.h"
 #include "ui/comm_utils.h"
@@ -47,6 +48,10 @@ std::optional<std::string> questionType(const Clue& clue) {
     return std::nullopt;
 }
 
+bool typeOnPuzzle(GameContext& context, const engine::KeyEvent& event) {
+    return context.typingTarget && context.typingTarget->onKey(event);
+}
+
 ScenePuzzle::~ScenePuzzle() {
     if (context_.typingTarget == this) context_.typingTarget = nullptr;
 }
@@ -56,7 +61,7 @@ void ScenePuzzle::create(const engine::SceneParams& params) {
     clue_ = params.getObject<Clue>("clue");
     crossword_ = params.getObject<Crossword>("crossword");
     currentLevelNum_ = params.getInt("levelNum").value_or(1);
-    context_.services.loadRewardedVideo();
+    context_.platform.rewardedVideo->load();
     showHeader();
     if (!clue_ || !crossword_) {
         engine::console("scene_puzzle: opened without a clue and its board; nothing to answer");
@@ -64,18 +69,38 @@ void ScenePuzzle::create(const engine::SceneParams& params) {
     }
     exposedLetters_ = crossword_->getExposedLetters(*clue_);
     alreadySolved_ = static_cast<int>(exposedLetters_.size()) == clue_->answerLen() &&
-                     !context_.nav.configuration.getBool(AppConfiguration::debugKey);
-    const NetworkClock& clock = context_.nav.networkClock;
+                     !context_.configuration.getBool(AppConfiguration::debugKey);
+    const NetworkClock& clock = context_.networkClock;
+    engine::SceneManager& scenes = this->scenes();
     offers_ = std::make_unique<HintOffers>(
-        HintModules{context_.coinsManager, context_.nav.settings, context_.nav.sounds, stage().timers(),
-                    context_.hintServices, [&clock] { return clock.isSynced(); }},
+        HintModules{
+            .coinsManager = context_.coinsManager,
+            .settings = context_.settings,
+            .sounds = context_.sounds,
+            .appScope = context_.appScope,
+            .urls = context_.urls,
+            .follow = context_.follow,
+            .video = *context_.platform.rewardedVideo,
+            .achievements = *context_.platform.achievements,
+            .analytics = *context_.platform.analytics,
+            .showPopup =
+                [&scenes](dialogs::PopupOptions options) {
+                    dialogs::popup::show(scenes, std::move(options));
+                },
+            .showGetHints =
+                [&scenes](const std::string& method) {
+                    engine::SceneParams params;
+                    params.set("method", method);
+                    scenes.showOverlay("popup_GetHints", {engine::SceneEffect::fade, 150, std::move(params)});
+                },
+            .clockSynced = [&clock] { return clock.isSynced(); }},
         currentLevelNum_, clue_->getAnswer());
     showQuestion();
     if (!alreadySolved_) {
-        const Sounds& sounds = context_.nav.sounds;
+        const Sounds& sounds = context_.sounds;
         const bool picture = clue_->isImage();
         if (!picture || !clue_->isCam()) {
-            showSoundTimer_ = stage().timers().performWithDelay(
+            showSoundTimer_ = scope().performWithDelay(
                 200, [&sounds, picture] { sounds.play(picture ? sounds.showQImg : sounds.showQTxt); }, 1,
                 engine::Ref<>(view()));
         }
@@ -87,17 +112,16 @@ void ScenePuzzle::create(const engine::SceneParams& params) {
 
 void ScenePuzzle::showHeader() {
     const float W = stage().contentWidth();
-    const nav::NavContext& nav = context_.nav;
-    auto& header = view().add<PlayHeader>(W, nav.device.safeAreaTop, nav.settings, nav.sounds,
+    auto& header = view().add<PlayHeader>(W, context_.device.safeAreaTop, context_.settings, context_.sounds,
                                           currentLevelNum_, 37.0f, [this] { backToBoard(justSolved_); });
     headerHeight_ = header.headerHeight();
     auto& icon = header.add<engine::Image>("res/ui/Coins-icon.png");
     icon.x = W - 50;
     icon.y = header.middle();
-    nav.sounds.setTapSound(icon);
+    context_.sounds.setTapSound(icon);
     auto& coins = header.add<engine::Text>(
         std::to_string(context_.coinsManager.coins()),
-        engine::TextStyle{nav.settings.getText(AppSettings::fontKey), 37, 0, engine::TextAlign::center});
+        engine::TextStyle{context_.settings.getText(AppSettings::fontKey), 37, 0, engine::TextAlign::center});
     coins.name = "puzzle_coins";
     comm::utils::placeLeftOf(coins, icon, 8);
     coins.y = header.middle() + 4;
@@ -110,7 +134,7 @@ void ScenePuzzle::showHeader() {
     area.isHitTestable = true;
     area.addTouchListener([](const engine::TouchEvent&) { return true; });
     area.addTapListener([this](const engine::TapEvent&) {
-        context_.services.reportOnce("coinsButtonClicked");
+        context_.platform.analytics->reportOnce("coinsButtonClicked");
         if (!scenes().hasScene("popup_GetHints")) {
             engine::debug("scene_puzzle: the get-hints dialog is not built yet");
             return true;
@@ -145,7 +169,7 @@ void ScenePuzzle::showQuestion() {
     bar.y = clueTitleH / 2;
     const float titleSize = picture ? static_cast<float>(clue_->tSize().value_or(50)) : 50;
     auto& title = frame.add<engine::Text>(
-        clue_->title(), engine::TextStyle{context_.nav.settings.getText(AppSettings::fontKey), titleSize, 0,
+        clue_->title(), engine::TextStyle{context_.settings.getText(AppSettings::fontKey), titleSize, 0,
                                           engine::TextAlign::center});
     title.name = "clue_title";
     title.y = bar.y;
@@ -161,13 +185,13 @@ void ScenePuzzle::showTextClue(engine::Group& frame, float centerY, float frameW
     questionWidth_ = frameW;
     const float size = static_cast<float>(clue_->tSize().value_or(50));
     auto& question = frame.add<engine::Text>(
-        clue_->getQueston(), engine::TextStyle{context_.nav.settings.getText(AppSettings::fontKey), size,
+        clue_->getQueston(), engine::TextStyle{context_.settings.getText(AppSettings::fontKey), size,
                                                frameW - 28, engine::TextAlign::center});
     question.name = "clue_text";
     question.y = centerY;
     clueText_ = engine::Ref<engine::Text>(question);
     if (clue_->kind() == ClueKind::split)
-        kind_ = std::make_unique<SplitText>(stage(), *clue_, context_.clueHintsState, question);
+        kind_ = std::make_unique<SplitText>(scope(), *clue_, context_.clueHintsState, question);
 }
 
 void ScenePuzzle::showPictureClue(engine::Group& frame, float centerY, float frameW, float contentH) {
@@ -176,7 +200,7 @@ void ScenePuzzle::showPictureClue(engine::Group& frame, float centerY, float fra
     const ClueKind kind = clue_->kind();
     const std::string path = cluePicturesFolder + clue_->getQueston();
     if (kind == ClueKind::camera) {
-        auto& camera = frame.add<Camera>(stage(), context_.nav.sounds, path, boxW, boxH);
+        auto& camera = frame.add<Camera>(scope(), context_.sounds, path, boxW, boxH);
         camera.name = "clue_camera";
         camera.y = centerY;
         cam_ = engine::Ref<Camera>(camera);
@@ -184,7 +208,7 @@ void ScenePuzzle::showPictureClue(engine::Group& frame, float centerY, float fra
             engine::console("scene_puzzle: the picture " + path + " of " + clue_->clueId() +
                             " cannot be read; the camera shows its blades only");
         kind_ = std::make_unique<CameraShutter>(camera, *clue_, context_.clueHintsState,
-                                                context_.nav.configuration, alreadySolved_);
+                                                context_.configuration, alreadySolved_);
         return;
     }
     auto& masked = frame.add<engine::Group>();
@@ -210,16 +234,16 @@ void ScenePuzzle::showPictureClue(engine::Group& frame, float centerY, float fra
     switch (kind) {
         case ClueKind::doubled:
         case ClueKind::equation:
-            kind_ = std::make_unique<DoubledPicture>(stage(), *clue_, state, masked, image, boxW, boxH);
+            kind_ = std::make_unique<DoubledPicture>(scope(), *clue_, state, masked, image, boxW, boxH);
             break;
         case ClueKind::map:
-            kind_ = std::make_unique<MapPicture>(stage(), *clue_, state, image, fitted.scale);
+            kind_ = std::make_unique<MapPicture>(scope(), *clue_, state, image, fitted.scale);
             break;
         case ClueKind::flag:
-            kind_ = std::make_unique<FlagPicture>(stage(), *clue_, state, image);
+            kind_ = std::make_unique<FlagPicture>(scope(), *clue_, state, image);
             break;
         case ClueKind::shadow:
-            kind_ = std::make_unique<ShadowPicture>(stage(), *clue_, state, image);
+            kind_ = std::make_unique<ShadowPicture>(scope(), *clue_, state, image);
             break;
         default:
             break;
@@ -232,7 +256,7 @@ void ScenePuzzle::showHints() {
         HintBarLayout{.contentWidth = stage().contentWidth(),
                       .questionWidth = questionWidth_,
                       .questionBottom = questionBottom_,
-                      .font = context_.nav.settings.getText(AppSettings::fontKey)},
+                      .font = context_.settings.getText(AppSettings::fontKey)},
         [this] { revealLetterClicked(); }, [this] { rightHintClicked(); });
     bar.name = "hint_bar";
     hintBar_ = engine::Ref<HintBar>(bar);
@@ -242,7 +266,7 @@ void ScenePuzzle::showHints() {
 
 void ScenePuzzle::revealLetterClicked() {
     if (!keyboard_) return;
-    RevealHint hint(*clue_, *keyboard_, *crossword_, context_.nav.configuration, context_.random,
+    RevealHint hint(*clue_, *keyboard_, *crossword_, context_.configuration, context_.random,
                     offers_->completedFn());
     offerHint(hint);
 }
@@ -251,11 +275,10 @@ void ScenePuzzle::rightHintClicked() {
     const HintBar* bar = hintBar_.get();
     if (!bar || !keyboard_) return;
     if (bar->rightHint() == HintChoice::remove) {
-        RemoveHint hint(*clue_, *keyboard_, context_.nav.configuration, context_.random,
-                        offers_->completedFn());
+        RemoveHint hint(*clue_, *keyboard_, context_.configuration, context_.random, offers_->completedFn());
         offerHint(hint);
     } else if (kind_) {
-        KindHint hint(*kind_, context_.nav.configuration, offers_->completedFn());
+        KindHint hint(*kind_, context_.configuration, offers_->completedFn());
         offerHint(hint);
     }
 }
@@ -274,51 +297,50 @@ void ScenePuzzle::showCleanerButton() {
     cleaner.y = questionBottom_ + 25;
     cleaner.alpha = 0;
     cleaner_ = engine::Ref<engine::Image>(cleaner);
-    imgUtils::addTouchArea(context_.nav.sounds, {.object = cleaner,
-                                                 .widthMult = 1.5f,
-                                                 .heightMult = 1,
-                                                 .onTap =
-                                                     [this] {
-                                                         if (keyboard_) keyboard_->clearWord();
-                                                         hideCleaner();
-                                                     },
-                                                 .parent = view()});
+    imgUtils::addTouchArea(context_.sounds, {.object = cleaner,
+                                             .widthMult = 1.5f,
+                                             .heightMult = 1,
+                                             .onTap =
+                                                 [this] {
+                                                     if (keyboard_) keyboard_->clearWord();
+                                                     hideCleaner();
+                                                 },
+                                             .parent = view()});
 }
 
 void ScenePuzzle::showCleaner() {
     engine::Image* cleaner = cleaner_.get();
     if (!cleaner) return;
-    stage().transitions().cancelAll(*cleaner);
-    stage().transitions().to(*cleaner, {.alpha = 1, .xScale = 1, .yScale = 1, .time = 200});
-    stage().timers().cancel(cleanerTimer_);
-    cleanerTimer_ = stage().timers().performWithDelay(
+    scope().cancelAll(*cleaner);
+    scope().to(*cleaner, {.alpha = 1, .xScale = 1, .yScale = 1, .time = 200});
+    scope().cancel(cleanerTimer_);
+    cleanerTimer_ = scope().performWithDelay(
         1200, [this] { hideCleaner(); }, 1, engine::Ref<>(*cleaner));
 }
 
 void ScenePuzzle::hideCleaner() {
     engine::Image* cleaner = cleaner_.get();
     if (!cleaner) return;
-    stage().transitions().cancelAll(*cleaner);
-    stage().transitions().to(*cleaner, {.alpha = 0, .xScale = 0.8f, .yScale = 0.8f, .time = 200});
+    scope().cancelAll(*cleaner);
+    scope().to(*cleaner, {.alpha = 0, .xScale = 0.8f, .yScale = 0.8f, .time = 200});
 }
 
 void ScenePuzzle::showAnswerEntry() {
     const float W = stage().contentWidth(), H = stage().contentHeight();
     const std::vector<std::string> letters =
         buildKeybordLetters(clue_->getAnswer(), clue_->getAnswerExtra(), context_.random);
-    const AnswerEntryLayout layout =
-        layoutAnswerEntry(W, H, questionBottom_, context_.nav.device.safeAreaBottom,
-                          static_cast<int>(letters.size()), scaleRatio_);
+    const AnswerEntryLayout layout = layoutAnswerEntry(W, H, questionBottom_, context_.device.safeAreaBottom,
+                                                       static_cast<int>(letters.size()), scaleRatio_);
     auto& holder = view().add<WordHolder>(stage(), layout.holderCenterX, layout.holderCenterY,
                                           layout.holderWidth, layout.holderHeight, clue_->answerLen());
     holder.name = "word_holder";
-    auto& keys = view().add<Keys>(stage(), layout.keysCenterX, layout.keysCenterY, layout.keysWidth,
+    auto& keys = view().add<Keys>(scope(), layout.keysCenterX, layout.keysCenterY, layout.keysWidth,
                                   layout.keysHeight, layout.keyRows, layout.keyCols, letters,
-                                  context_.nav.settings.getText(AppSettings::lettersFont));
+                                  context_.settings.getText(AppSettings::lettersFont));
     keys.name = "keys";
     Keyboard::FullAnswerFn onFull;
     if (!alreadySolved_) onFull = [this](const std::string& value) { onfullAnswer(value); };
-    keyboard_ = std::make_unique<Keyboard>(stage(), context_.nav.sounds, keys, holder, std::move(onFull));
+    keyboard_ = std::make_unique<Keyboard>(scope(), context_.sounds, keys, holder, std::move(onFull));
     keyboard_->lettersToHolder(exposedLetters_, true);
     if (alreadySolved_)
         keyboard_->hideAllKeys();
@@ -331,10 +353,10 @@ void ScenePuzzle::onfullAnswer(const std::string& value) {
         scenes().nav.backDisabled = true;
         answerAccepted_ = true;
         creditQuestionType();
-        correctTimer_ = stage().timers().performWithDelay(
+        correctTimer_ = scope().performWithDelay(
             500, [this] { rightAnswer(); }, 1, engine::Ref<>(view()));
     } else {
-        wrongTimer_ = stage().timers().performWithDelay(
+        wrongTimer_ = scope().performWithDelay(
             500, [this] { wrongAnswer(); }, 1, engine::Ref<>(view()));
     }
 }
@@ -342,7 +364,7 @@ void ScenePuzzle::onfullAnswer(const std::string& value) {
 void ScenePuzzle::wrongAnswer() {
     showCleaner();
     if (keyboard_) keyboard_->wrongAnimate();
-    context_.nav.sounds.play(context_.nav.sounds.wrongWord);
+    context_.sounds.play(context_.sounds.wrongWord);
 }
 
 void ScenePuzzle::rightAnswer() {
@@ -352,19 +374,20 @@ void ScenePuzzle::rightAnswer() {
         delay = reveal.returnDelayMs;
         revealTimers_.insert(revealTimers_.end(), reveal.timers.begin(), reveal.timers.end());
     }
-    context_.nav.sounds.play(context_.nav.sounds.correctWord);
+    context_.sounds.play(context_.sounds.correctWord);
     if (keyboard_) keyboard_->correctAnimate();
     crossword_->clueSolved(*clue_);
     if (currentLevelNum_ == 1 || currentLevelNum_ == 2)
-        context_.services.reportOnce(std::to_string(currentLevelNum_) + "_sol_" + clue_->getAnswer());
+        context_.platform.analytics->reportOnce(std::to_string(currentLevelNum_) + "_sol_" +
+                                                clue_->getAnswer());
     justSolved_ = true;
-    returnTimer_ = stage().timers().performWithDelay(
+    returnTimer_ = scope().performWithDelay(
         delay, [this] { backToBoard(true); }, 1, engine::Ref<>(view()));
 }
 
 void ScenePuzzle::creditQuestionType() {
     if (!firstOpen_) return;
-    if (auto type = questionType(*clue_)) context_.services.firstOpenSolved(*type);
+    if (auto type = questionType(*clue_)) context_.platform.achievements->firstOpenSolved(*type);
 }
 
 void ScenePuzzle::backToBoard(bool solved) {
@@ -388,7 +411,7 @@ bool ScenePuzzle::onKey(const engine::KeyEvent& event) {
 }
 
 void ScenePuzzle::willShow() {
-    coinsSubscription_ = stage().events().on<OnCoinsChanged>([this](const OnCoinsChanged& event) {
+    scope().on<OnCoinsChanged>([this](const OnCoinsChanged& event) {
         if (engine::Text* text = coinsText_.get()) text->setText(std::to_string(event.newTotal));
     });
     engine::NavigationState& nav = scenes().nav;
@@ -400,16 +423,16 @@ void ScenePuzzle::willShow() {
 }
 
 void ScenePuzzle::didShow() {
-    context_.nav.crashLog.log("scene_puzzle did show");
-    context_.services.showScene(puzzleSceneName);
-    context_.services.hideBanner();
-    context_.services.reportOnce("2PuzzleOpen");
-    if (clue_) firstOpen_ = context_.services.questionOpened(currentLevelNum_, clue_->clueId());
+    context_.platform.crashLog->log("scene_puzzle did show");
+    context_.platform.analytics->showScene(puzzleSceneName);
+    context_.platform.banners->hide();
+    context_.platform.analytics->reportOnce("2PuzzleOpen");
+    if (clue_) firstOpen_ = context_.platform.achievements->questionOpened(currentLevelNum_, clue_->clueId());
     if (offers_) offers_->resetVisit();
 }
 
 void ScenePuzzle::willHide() {
-    engine::Timers& timers = stage().timers();
+    engine::Scope& timers = scope();
     for (engine::TimerId id : {correctTimer_, wrongTimer_, showSoundTimer_, returnTimer_}) timers.cancel(id);
     for (engine::TimerId id : revealTimers_) timers.cancel(id);
     revealTimers_.clear();
@@ -417,8 +440,7 @@ void ScenePuzzle::willHide() {
 }
 
 void ScenePuzzle::didHide() {
-    context_.services.hideScene(puzzleSceneName);
-    coinsSubscription_.reset();
+    context_.platform.analytics->hideScene(puzzleSceneName);
     scenes().removeHidden();
 }
 

@@ -22,9 +22,9 @@
 #include "input/keyboard.h"
 #include "model/crossword.h"
 
-namespace play {
+struct GameContext;
 
-struct PlayContext;
+namespace play {
 
 inline constexpr const char* puzzleSceneName = "scene_puzzle";
 
@@ -33,9 +33,13 @@ std::optional<std::string> questionType(const Clue& clue);
 // How long the board waits after a right answer of a clue without a reveal of its own.
 inline constexpr int plainReturnDelayMs = 300;
 
+// Gives a key of the desktop keyboard to the puzzle screen on show, if any; true when it typed
+// or took back a letter.
+bool typeOnPuzzle(GameContext& context, const engine::KeyEvent& event);
+
 class ScenePuzzle final : public engine::Scene {
 public:
-    explicit ScenePuzzle(PlayContext& context) : context_(context) {}
+    explicit ScenePuzzle(GameContext& context) : context_(context) {}
     ~ScenePuzzle() override;
 
     void create(const engine::SceneParams& params) override;
@@ -79,7 +83,7 @@ private:
     void wrongAnswer();
     void creditQuestionType();
 
-    PlayContext& context_;
+    GameContext& context_;
     std::shared_ptr<Clue> clue_;
     std::shared_ptr<Crossword> crossword_;
     int currentLevelNum_ = 1;
@@ -103,7 +107,6 @@ private:
     std::unique_ptr<Keyboard> keyboard_;
     engine::TimerId correctTimer_, wrongTimer_, showSoundTimer_, cleanerTimer_, returnTimer_;
     std::vector<engine::TimerId> revealTimers_;
-    engine::Subscription coinsSubscription_;
 };
 
 }  // namespace play

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/display/rect.h"
+#include "engine/scene/scope.h"
 #include "engine/scene/stage.h"
 
 namespace nav {
@@ -22,8 +23,8 @@ struct ScrollView::RowState {
     }
 };
 
-ScrollView::ScrollView(engine::Stage& stage, Options options)
-    : stage_(stage),
+ScrollView::ScrollView(engine::Scope& scope, Options options)
+    : scope_(scope),
       options_(options),
       backdrop_(add<engine::Rect>(options.width, options.height)),
       content_(add<engine::Group>()) {
@@ -64,18 +65,17 @@ void ScrollView::setOffset(float offset) {
 }
 
 void ScrollView::scrollTo(float offset, int timeMs) {
-    stage_.transitions().cancel(scrolling_);
+    scope_.cancel(scrolling_);
     if (timeMs <= 0) {
         setOffset(offset);
         return;
     }
-    scrolling_ = stage_.transitions().animate(
-        {.from = offset_,
-         .to = std::clamp(offset, 0.0f, maxOffset()),
-         .time = timeMs,
-         .easing = engine::easing::outQuad,
-         .onUpdate = [this](double value) { setOffset(static_cast<float>(value)); }},
-        engine::Ref<>(*this));
+    scrolling_ = scope_.animate({.from = offset_,
+                                 .to = std::clamp(offset, 0.0f, maxOffset()),
+                                 .time = timeMs,
+                                 .easing = engine::easing::outQuad,
+                                 .onUpdate = [this](double value) { setOffset(static_cast<float>(value)); }},
+                                engine::Ref<>(*this));
 }
 
 // Rows wholly outside the list are neither drawn nor touched.
@@ -88,7 +88,7 @@ void ScrollView::cull() {
 }
 
 void ScrollView::startDrag(const engine::TouchEvent& event) {
-    stage_.transitions().cancel(scrolling_);
+    scope_.cancel(scrolling_);
     dragging_ = true;
     dragStartY_ = event.yStart;
     dragStartOffset_ = offset_;
@@ -99,7 +99,7 @@ bool ScrollView::listTouched(const engine::TouchEvent& event) {
         case engine::TouchPhase::began:
             startDrag(event);
             dragStartY_ = event.y;
-            stage_.setFocus(&backdrop_, event.id);
+            scope_.stage().setFocus(&backdrop_, event.id);
             return true;
         case engine::TouchPhase::moved:
             if (dragging_) setOffset(dragStartOffset_ - (event.y - dragStartY_));
@@ -107,7 +107,7 @@ bool ScrollView::listTouched(const engine::TouchEvent& event) {
         case engine::TouchPhase::ended:
         case engine::TouchPhase::cancelled:
             dragging_ = false;
-            stage_.setFocus(nullptr, event.id);
+            scope_.stage().setFocus(nullptr, event.id);
             return true;
     }
     return false;
@@ -116,12 +116,12 @@ bool ScrollView::listTouched(const engine::TouchEvent& event) {
 bool ScrollView::rowTouched(RowState& row, const engine::TouchEvent& event) {
     switch (event.phase) {
         case engine::TouchPhase::began: {
-            stage_.transitions().cancel(scrolling_);
+            scope_.cancel(scrolling_);
             row.pressed = true;
-            stage_.setFocus(row.group, event.id);
-            stage_.timers().cancel(highlightTimer_);
+            scope_.stage().setFocus(row.group, event.id);
+            scope_.cancel(highlightTimer_);
             RowState* pressed = &row;
-            highlightTimer_ = stage_.timers().performWithDelay(
+            highlightTimer_ = scope_.performWithDelay(
                 options_.touchDelayMs,
                 [pressed] {
                     if (pressed->pressed) pressed->highlight(true);
@@ -133,10 +133,10 @@ bool ScrollView::rowTouched(RowState& row, const engine::TouchEvent& event) {
             if (row.pressed && std::abs(event.y - event.yStart) > dragSlop) {
                 // The list takes the rest of the touch.
                 row.pressed = false;
-                stage_.timers().cancel(highlightTimer_);
+                scope_.cancel(highlightTimer_);
                 row.highlight(false);
                 startDrag(event);
-                stage_.setFocus(&backdrop_, event.id);
+                scope_.stage().setFocus(&backdrop_, event.id);
                 setOffset(dragStartOffset_ - (event.y - dragStartY_));
             }
             return true;
@@ -144,8 +144,8 @@ bool ScrollView::rowTouched(RowState& row, const engine::TouchEvent& event) {
         case engine::TouchPhase::cancelled: {
             const bool tapped = row.pressed && event.phase == engine::TouchPhase::ended;
             row.pressed = false;
-            stage_.timers().cancel(highlightTimer_);
-            stage_.setFocus(nullptr, event.id);
+            scope_.cancel(highlightTimer_);
+            scope_.stage().setFocus(nullptr, event.id);
             row.highlight(false);
             if (tapped && row.handlers.onTap) row.handlers.onTap();
             return true;

@@ -12,7 +12,7 @@
 
 namespace engine {
 class Rect;
-class Stage;
+class Scope;
 }  // namespace engine
 
 namespace nav {
@@ -34,7 +34,7 @@ public:
     static constexpr float dragSlop = 10;
 
     // The list's top-left corner is at the group's origin.
-    ScrollView(engine::Stage& stage, Options options);
+    ScrollView(engine::Scope& scope, Options options);
 
     // A row under the previous one; its content goes into the returned group, whose origin is the
     // row's top-left corner.
@@ -53,7 +53,7 @@ private:
     void setOffset(float offset);
     void cull();
 
-    engine::Stage& stage_;
+    engine::Scope& scope_;
     Options options_;
     engine::Rect& backdrop_;
     engine::Group& content_;

@@ -1,7 +1,5 @@
 #include "storage/comm_event_recorder.h"
 
-#include <ctime>
-
 #include "engine/base/console.h"
 #include "storage/json_values.h"
 
@@ -11,8 +9,6 @@ namespace {
 std::string countKey(std::string_view name) { return std::string(name) + "_n"; }
 
 }  // namespace
-
-std::int64_t EventRecorder::systemSeconds() { return static_cast<std::int64_t>(std::time(nullptr)); }
 
 EventRecorder::EventRecorder(DataSavers& stores, DeviceClock now)
     : store_(stores.open(std::string(storeName))), now_(std::move(now)) {}

@@ -21,11 +21,10 @@ class EventRecorder {
 public:
     static constexpr std::string_view storeName = "EventRecorder";
 
-    // Answers the device clock in Unix seconds; tests pass their own.
+    // Answers the device clock in Unix seconds.
     using DeviceClock = std::function<std::int64_t()>;
-    static std::int64_t systemSeconds();
 
-    explicit EventRecorder(DataSavers& stores, DeviceClock now = systemSeconds);
+    EventRecorder(DataSavers& stores, DeviceClock now);
 
     // Stores the current time under `name` and adds 1 to its count; both are on disk before it
     // returns, in one write.

@@ -13,117 +13,13 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
 #include "model/ui_texts.h"
+#include "support/fake_platform.h"
 #include "support/headless_engine.h"
 
 namespace comm {
 namespace {
 
-using Calls = std::vector<std::string>;
-
-// Platform fakes that write down every call, in one list for all of them.
-struct FakeServices {
-    Calls calls;
-    bool adTakesBack = false;
-    bool videoReady = false;
-    std::function<void()> loginListener;
-    std::function<void()> reward;
-
-    platform::Services make() {
-        struct SystemUi : platform::SystemUi {
-            Calls& c;
-            explicit SystemUi(Calls& c) : c(c) {}
-            void hideStatusBar() override { c.push_back("statusBar.hide"); }
-            void setImmersiveSticky() override { c.push_back("systemBars.immersive"); }
-        };
-        struct CrashLog : platform::CrashLog {
-            Calls& c;
-            explicit CrashLog(Calls& c) : c(c) {}
-            void configure() override { c.push_back("crashLog.configure"); }
-            void log(std::string_view line) override { c.push_back("crashLog: " + std::string(line)); }
-        };
-        struct Analytics : platform::Analytics {
-            Calls& c;
-            explicit Analytics(Calls& c) : c(c) {}
-            void start() override { c.push_back("analytics.start"); }
-        };
-        struct Banners : platform::Banners {
-            Calls& c;
-            explicit Banners(Calls& c) : c(c) {}
-            void load() override { c.push_back("banners.load"); }
-            void pause() override { c.push_back("banners.pause"); }
-            void resume() override { c.push_back("banners.resume"); }
-        };
-        struct FullScreen : platform::FullScreenAds {
-            FakeServices& f;
-            explicit FullScreen(FakeServices& f) : f(f) {}
-            void load() override { f.calls.push_back("fullScreen.load"); }
-            void start(std::function<void()>) override { f.calls.push_back("fullScreen.start"); }
-            void pause() override { f.calls.push_back("fullScreen.pause"); }
-            void resume() override { f.calls.push_back("fullScreen.resume"); }
-            bool handleBackKey() override { return f.adTakesBack; }
-        };
-        struct Video : platform::RewardedVideo {
-            FakeServices& f;
-            explicit Video(FakeServices& f) : f(f) {}
-            void load() override { f.calls.push_back("video.load"); }
-            void start(std::function<void()> onReward) override {
-                f.calls.push_back("video.start");
-                f.reward = std::move(onReward);
-            }
-            void pause() override { f.calls.push_back("video.pause"); }
-            void resume() override { f.calls.push_back("video.resume"); }
-            bool isAvailable() override { return f.videoReady; }
-            void loadNext() override { f.calls.push_back("video.loadNext"); }
-        };
-        struct Offerwalls : platform::Offerwalls {
-            Calls& c;
-            explicit Offerwalls(Calls& c) : c(c) {}
-            void load() override { c.push_back("offerwalls.load"); }
-            void configure() override { c.push_back("offerwalls.configure"); }
-        };
-        struct Consent : platform::AdConsent {
-            Calls& c;
-            explicit Consent(Calls& c) : c(c) {}
-            void load() override { c.push_back("consent.load"); }
-            void start() override { c.push_back("consent.start"); }
-        };
-        struct Network : platform::GameNetwork {
-            FakeServices& f;
-            explicit Network(FakeServices& f) : f(f) {}
-            void setLoginListener(std::function<void()> listener) override {
-                f.loginListener = std::move(listener);
-            }
-            void setRefreshOnResume(bool refresh) override {
-                f.calls.push_back(std::string("network.refreshOnResume ") + (refresh ? "on" : "off"));
-            }
-            void login(bool byUser) override {
-                f.calls.push_back(byUser ? "network.login user" : "network.login auto");
-            }
-        };
-        struct Notifications : platform::Notifications {
-            Calls& c;
-            explicit Notifications(Calls& c) : c(c) {}
-            void load() override { c.push_back("notifications.load"); }
-            void handleMessage(const nlohmann::json& custom) override {
-                c.push_back("notifications.message " + custom.dump());
-            }
-            void setUpPush() override { c.push_back("notifications.push"); }
-            void setUp(const std::string& reason) override { c.push_back("notifications.setUp " + reason); }
-        };
-        platform::Services services;
-        services.systemUi = std::make_unique<SystemUi>(calls);
-        services.crashLog = std::make_unique<CrashLog>(calls);
-        services.analytics = std::make_unique<Analytics>(calls);
-        services.banners = std::make_unique<Banners>(calls);
-        services.fullScreenAds = std::make_unique<FullScreen>(*this);
-        services.rewardedVideo = std::make_unique<Video>(*this);
-        services.offerwalls = std::make_unique<Offerwalls>(calls);
-        services.adConsent = std::make_unique<Consent>(calls);
-        services.gameNetwork = std::make_unique<Network>(*this);
-        services.notifications = std::make_unique<Notifications>(calls);
-        return services;
-    }
-};
+using testing_support::Calls;
 
 // A scene that writes the navigation state the way the game's scenes do.
 class NavScene final : public engine::Scene {
@@ -141,7 +37,7 @@ protected:
         AppOptions options;
         options.device = *findDeviceProfile(device);
         options.launchArguments = std::move(launch);
-        options.clockUrl = "http://127.0.0.1:9/";  // refused at once: tests never reach the internet
+        options.clockUrl = "http://clock.test/";
         app = std::make_unique<App>(engine(), std::move(options), fakes.make());
         engine().launch();
         settle();
@@ -193,7 +89,7 @@ protected:
     static inline engine::SceneParams boardParams;
     engine::ConsoleCapture console;
     testing_support::HeadlessEngine headless;
-    FakeServices fakes;
+    testing_support::FakePlatform fakes;
     std::unique_ptr<App> app;
 };
 
@@ -227,7 +123,7 @@ TEST_F(AppTest, AFirstLaunchSetsUpOpenNotificationsAndTheAutomaticLogin) {
     EXPECT_TRUE(called("notifications.setUp open"));
     EXPECT_TRUE(app->autoLoginScheduled());
     settle(3000);  // the simulator waits 2500 ms, like Android
-    EXPECT_TRUE(called("network.login auto"));
+    EXPECT_TRUE(called("login auto"));
     EXPECT_FALSE(app->autoLoginScheduled());
 }
 
@@ -381,7 +277,7 @@ TEST_F(AppTest, TheLoginTimerFiresOnceAndHandsOverTheListener) {
     engine().frame(999);
     EXPECT_TRUE(fakes.calls.empty());
     engine().frame(1);
-    EXPECT_EQ(fakes.calls, (Calls{"network.refreshOnResume on", "network.login auto"}));
+    EXPECT_EQ(fakes.calls, (Calls{"refreshOnResume on", "login auto"}));
     EXPECT_FALSE(app->autoLoginScheduled());
     settle(3000);
     EXPECT_EQ(fakes.calls.size(), 2u);

@@ -8,6 +8,7 @@
 
 #include "engine/base/console.h"
 #include "engine/net/curl_http.h"
+#include "support/fake_http.h"
 #include "support/http_wait.h"
 #include "support/local_http_server.h"
 
@@ -149,25 +150,26 @@ TEST_F(NetworkClockTest, WithoutAUsableDateTheClockStaysUnsyncedAndTriesAgainNex
 }
 
 TEST_F(NetworkClockTest, AClockGoneBeforeTheAnswerIsNeverCalledBack) {
-    LocalHttpServer server;
-    Reply slow = Reply::text("");
-    slow.delay = 100ms;
-    server.route("/", slow);
+    testing_support::FakeHttp fake;
     int announced = 0;
     auto listening = bus.on<OnClockSynced>([&](const OnClockSynced&) { ++announced; });
     {
-        auto clock = makeClock(server.url("/"));
-        clock->sync();
+        NetworkClock clock(fake, bus, "http://clock.test/", [] { return 0; });
+        clock.sync();
+        EXPECT_EQ(fake.waiting(), 1u);
     }
-    std::this_thread::sleep_for(300ms);
-    settle();
+    engine::net::HttpResponse response;
+    response.status = 200;
+    response.headers = {{"Date", "Tue, 15 Nov 1994 08:12:31 GMT"}};
+    EXPECT_FALSE(fake.answer(response)) << "the request went with the clock";
+    fake.deliver();
     EXPECT_EQ(announced, 0);
 }
 
 TEST(NetworkClockDefaults, TheDefaultServerIsAnHttpsAddress) {
     engine::net::CurlHttp http;
     engine::EventBus bus;
-    NetworkClock clock(http, bus);
+    NetworkClock clock(http, bus, "", [] { return 0; });
     EXPECT_EQ(clock.url().rfind("https://", 0), 0u);
     EXPECT_TRUE(engine::net::isFetchableUrl(clock.url()));
 }

@@ -4,14 +4,14 @@
 
 #include "dialogs/image_button.h"
 #include "engine/display/rect.h"
-#include "scenes/nav_world.h"
+#include "scenes/game_world.h"
 #include "ui/comm_utils.h"
 
 namespace dialogs {
 namespace {
 
 using comm::utils::scaleRatio;
-using nav_testing::NavWorld;
+using game_testing::GameWorld;
 
 TEST(PopupSizesTest, NarrowScreensShrinkTheDialogButNotItsHeight) {
     struct Case {
@@ -39,7 +39,7 @@ protected:
     PopupTest() {
         world.engine().setContentSize(400, 711);
         world.go("scene_packs");
-        world.services.calls.clear();
+        world.fakes.calls.clear();
     }
     void show(PopupOptions options) {
         popup::show(world.scenes(), std::move(options));
@@ -57,7 +57,7 @@ protected:
         return options;
     }
 
-    NavWorld world;
+    GameWorld world;
     std::vector<std::string> answers;
 };
 
@@ -170,12 +170,12 @@ TEST_F(PopupTest, TheDialogSoundFollowsTheOptionsAndTheSoundSetting) {
         std::vector<std::string> played;
     } cases[] = {
         {"default", std::nullopt, false, true, {appear}},
-        {"own sound", world.sounds.starsAchieve, false, true, {starsSound}},
+        {"own sound", world.app->sounds.starsAchieve, false, true, {starsSound}},
         {"silent", std::nullopt, true, true, {}},
         {"sound off", std::nullopt, false, false, {}},
     };
     for (const Case& c : cases) {
-        world.settings.set(AppSettings::soundOn, c.soundOn);
+        world.app->settings.set(AppSettings::soundOn, c.soundOn);
         world.audio->clear();
         PopupOptions options;
         options.text = c.what;

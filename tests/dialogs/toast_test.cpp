@@ -5,17 +5,17 @@
 #include "dialogs/half_rounded_rect.h"
 #include "engine/display/rect.h"
 #include "engine/display/text.h"
-#include "scenes/nav_world.h"
+#include "scenes/game_world.h"
 #include "ui/colors.h"
 
 namespace dialogs {
 namespace {
 
-using nav_testing::NavWorld;
+using game_testing::GameWorld;
 
 TEST(ToastTest, ToastsStack100ApartAndAFreedPlaceIsTakenAgain) {
-    NavWorld world;
-    Toast& toast = world.toast;
+    GameWorld world;
+    Toast& toast = world.app->toast;
     const float middle = world.height() / 2;
     engine::Group& first = toast.show("الأول");
     world.settle(100);
@@ -34,8 +34,8 @@ TEST(ToastTest, ToastsStack100ApartAndAFreedPlaceIsTakenAgain) {
 }
 
 TEST(ToastTest, TheTextLiesOnAPillWiderByHundredAndItsOwnPlaceAndParentAreKept) {
-    NavWorld world;
-    engine::Group& shown = world.toast.show(
+    GameWorld world;
+    engine::Group& shown = world.app->toast.show(
         "رسالة قصيرة", ToastOptions{.duration = 1200, .parent = &world.stage().topLayer(), .yOffset = 300});
     EXPECT_FLOAT_EQ(shown.y, 300);
     auto& pill = dynamic_cast<engine::RoundedRect&>(shown.child(0));
@@ -49,16 +49,16 @@ TEST(ToastTest, TheTextLiesOnAPillWiderByHundredAndItsOwnPlaceAndParentAreKept) 
     EXPECT_NE(handle.get(), nullptr);
     world.settle(2);
     EXPECT_EQ(handle.get(), nullptr);
-    EXPECT_EQ(world.toast.count(), 0);
+    EXPECT_EQ(world.app->toast.count(), 0);
 }
 
 TEST(ToastTest, AToastWhoseParentWentAwayStillGivesItsPlaceBack) {
-    NavWorld world;
+    GameWorld world;
     auto& parent = world.stage().topLayer().add<engine::Group>();
-    world.toast.show("رسالة", ToastOptions{.parent = &parent});
+    world.app->toast.show("رسالة", ToastOptions{.parent = &parent});
     parent.removeSelf();
     world.settle(1700);
-    EXPECT_EQ(world.toast.count(), 0);
+    EXPECT_EQ(world.app->toast.count(), 0);
 }
 
 TEST(HalfRoundedRectTest, TheFlatHalfAndTheLineLieOnTheSideThatIsNotRounded) {

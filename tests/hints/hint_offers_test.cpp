@@ -38,7 +38,7 @@ TEST(HintOffers, PaidHintsChargeSoundByNameAndUnlockManyHintsOncePerVisit) {
     }
     EXPECT_EQ(world.coins(), 5);
     EXPECT_EQ(offers.hintsCount(), 5);
-    EXPECT_EQ(world.services.unlocked, std::vector<std::string>{"manyHints"});
+    EXPECT_EQ(world.fakes.starting("unlock "), std::vector<std::string>{"manyHints"});
 
     // The next visit counts from 0 again.
     offers.resetVisit();
@@ -46,32 +46,31 @@ TEST(HintOffers, PaidHintsChargeSoundByNameAndUnlockManyHintsOncePerVisit) {
         AlwaysHint hint(uiTexts::hintRemove, 1, offers.completedFn());
         offers.offerHint(hint);
     }
-    EXPECT_EQ(world.services.unlocked, (std::vector<std::string>{"manyHints", "manyHints"}));
+    EXPECT_EQ(world.fakes.starting("unlock "), (std::vector<std::string>{"manyHints", "manyHints"}));
 }
 
 TEST(HintOffers, WithoutCoinsOffersShareThenFollowThenTheVideo) {
     World world;
     world.setCoins(0);
-    world.services.followLink = "https://example.org/tilwan";
-    world.services.networkName = "Facebook";
-    world.services.videoAvailable = true;
+    world.setFollowLink("https://example.org/tilwan");
+    world.fakes.videoReady = true;
     HintOffers offers(world.modules(), 1, "كتاب");
     AlwaysHint hint(uiTexts::hintReveal, 1, offers.completedFn());
 
     offers.offerHint(hint);
-    ASSERT_EQ(world.services.popups.size(), 1u);
-    EXPECT_EQ(world.services.popups[0].title, "مساعدة مجانية");
-    EXPECT_EQ(world.services.popups[0].text, "هل تريد الحصول على 3 مساعدات مقابل نشر اللعبة؟");
-    EXPECT_EQ(world.services.popups[0].positiveText, "نعم");
-    world.services.answer(true);
-    EXPECT_EQ(world.services.getHints, std::vector<std::string>{"share"});
+    ASSERT_EQ(world.popups.size(), 1u);
+    EXPECT_EQ(world.popups[0].title, "مساعدة مجانية");
+    EXPECT_EQ(world.popups[0].text, "هل تريد الحصول على 3 مساعدات مقابل نشر اللعبة؟");
+    EXPECT_EQ(world.popups[0].positiveText, "نعم");
+    world.answer(true);
+    EXPECT_EQ(world.getHints, std::vector<std::string>{"share"});
     EXPECT_EQ(world.model->settings.getInt(AppSettings::shareSuggested), 1);
 
     offers.offerHint(hint);
-    ASSERT_EQ(world.services.popups.size(), 2u);
-    EXPECT_EQ(world.services.popups[1].text, "هل تريد متابعة صفحتنا على Facebook والحصول على 3 مساعدات؟");
-    world.services.answer(true);
-    EXPECT_EQ(world.services.opened, std::vector<std::string>{"https://example.org/tilwan"});
+    ASSERT_EQ(world.popups.size(), 2u);
+    EXPECT_EQ(world.popups[1].text, "هل تريد متابعة صفحتنا على فيسبوك والحصول على 3 مساعدات؟");
+    world.answer(true);
+    EXPECT_EQ(world.urls.opened, std::vector<std::string>{"https://example.org/tilwan"});
     EXPECT_EQ(world.model->settings.getInt(AppSettings::followSuggested), 1);
     EXPECT_EQ(world.model->settings.getInt(AppSettings::followUsCount), 1);
     world.stage.advance(7999);
@@ -81,46 +80,46 @@ TEST(HintOffers, WithoutCoinsOffersShareThenFollowThenTheVideo) {
 
     world.setCoins(0);
     offers.offerHint(hint);
-    ASSERT_EQ(world.services.popups.size(), 3u);
-    EXPECT_EQ(world.services.popups[2].title, uiTexts::hintReveal);
-    EXPECT_EQ(world.services.popups[2].text,
+    ASSERT_EQ(world.popups.size(), 3u);
+    EXPECT_EQ(world.popups[2].title, uiTexts::hintReveal);
+    EXPECT_EQ(world.popups[2].text,
               std::string("هل تريد ") + uiTexts::hintReveal + " مقابل مشاهدة فيديو قصير؟");
-    world.services.answer(true);
-    EXPECT_EQ(world.services.videosShown, 1);
+    world.answer(true);
+    EXPECT_EQ(world.fakes.count("video.show"), 1);
     EXPECT_EQ(hint.applied, 0) << "the video pays a coin; the player presses again";
 
-    world.services.videoAvailable = false;
+    world.fakes.videoReady = false;
     offers.offerHint(hint);
-    EXPECT_EQ(world.services.popups.size(), 3u) << "nothing left to offer: the press does nothing";
-    EXPECT_EQ(world.services.videoLoads, 4);
-    EXPECT_TRUE(world.services.reports.empty());
+    EXPECT_EQ(world.popups.size(), 3u) << "nothing left to offer: the press does nothing";
+    EXPECT_EQ(world.fakes.count("video.load"), 4);
+    EXPECT_TRUE(world.fakes.starting("report ").empty());
 }
 
 TEST(HintOffers, FreeCoinOffersWaitForTheClockAndAFollowLinkAndRefusalsCount) {
     World world;
     world.setCoins(0);
     world.synced = false;
-    world.services.followLink = "https://example.org/tilwan";
+    world.setFollowLink("https://example.org/tilwan");
     HintOffers offers(world.modules(), 1, "كتاب");
     AlwaysHint hint(uiTexts::hintRemove, 1, offers.completedFn());
     offers.offerHint(hint);
-    EXPECT_TRUE(world.services.popups.empty()) << "offline: no share, no follow, no video";
+    EXPECT_TRUE(world.popups.empty()) << "offline: no share, no follow, no video";
 
     world.synced = true;
     offers.offerHint(hint);
-    world.services.answer(false);
+    world.answer(false);
     EXPECT_EQ(world.model->settings.getInt(AppSettings::shareSuggested), 1);
-    EXPECT_TRUE(world.services.getHints.empty());
+    EXPECT_TRUE(world.getHints.empty());
 
-    world.services.followLink.reset();
+    world.setFollowLink(std::nullopt);
     offers.offerHint(hint);
-    EXPECT_EQ(world.services.popups.size(), 1u) << "no follow offer without a link";
+    EXPECT_EQ(world.popups.size(), 1u) << "no follow offer without a link";
 
-    world.services.followLink = "https://example.org/tilwan";
+    world.setFollowLink("https://example.org/tilwan");
     offers.offerHint(hint);
-    EXPECT_EQ(world.services.popups.back().text, "هل تريد متابعة صفحتنا على   والحصول على 3 مساعدات؟");
-    world.services.answer(false);
-    EXPECT_TRUE(world.services.opened.empty());
+    EXPECT_EQ(world.popups.back().text, "هل تريد متابعة صفحتنا على فيسبوك والحصول على 3 مساعدات؟");
+    world.answer(false);
+    EXPECT_TRUE(world.urls.opened.empty());
     EXPECT_EQ(world.model->settings.getInt(AppSettings::followSuggested), 1);
     EXPECT_EQ(world.model->settings.getInt(AppSettings::followUsCount), 0);
 
@@ -128,7 +127,7 @@ TEST(HintOffers, FreeCoinOffersWaitForTheClockAndAFollowLinkAndRefusalsCount) {
     world.restart();
     HintOffers later(world.modules(), 1, "كتاب");
     later.offerHint(hint);
-    EXPECT_EQ(world.services.popups.size(), 2u);
+    EXPECT_EQ(world.popups.size(), 2u);
 }
 
 }  // namespace

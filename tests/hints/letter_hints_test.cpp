@@ -27,10 +27,10 @@ struct Screen {
         holder = &world.stage.sceneLayer().add<WordHolder>(world.stage, layout.holderCenterX,
                                                            layout.holderCenterY, layout.holderWidth,
                                                            layout.holderHeight, clue->answerLen());
-        keys = &world.stage.sceneLayer().add<Keys>(world.stage, layout.keysCenterX, layout.keysCenterY,
+        keys = &world.stage.sceneLayer().add<Keys>(world.scope, layout.keysCenterX, layout.keysCenterY,
                                                    layout.keysWidth, layout.keysHeight, layout.keyRows,
                                                    layout.keyCols, letters, "AdobeArabic-Bold");
-        keyboard = std::make_unique<Keyboard>(world.stage, *world.sounds, *keys, *holder,
+        keyboard = std::make_unique<Keyboard>(world.scope, *world.sounds, *keys, *holder,
                                               [this](const std::string& value) { answers.push_back(value); });
         keyboard->lettersToHolder(crossword->getExposedLetters(*clue), true);
     }
@@ -88,9 +88,9 @@ TEST(RevealHint, LastCoinRevealsAFixedLetterSavedOnTheBoardAndReportsHintNotAvai
             }
         }
         ASSERT_NE(revealed, 0);
-        EXPECT_EQ(count(world.services.once, "hintNotAvail"), 1);
-        EXPECT_EQ(count(world.services.once, "hintAvailClicked"), 1);
-        EXPECT_EQ(world.services.reports, std::vector<std::string>{"Hints|level1|كتاب"});
+        EXPECT_EQ(count(world.fakes.starting("reportOnce "), "hintNotAvail"), 1);
+        EXPECT_EQ(count(world.fakes.starting("reportOnce "), "hintAvailClicked"), 1);
+        EXPECT_EQ(world.fakes.starting("report "), std::vector<std::string>{"Hints/level1/كتاب"});
         EXPECT_EQ(world.audio.played().back(), "res/sounds/hintExpose2.mp3");
 
         // Without coins the press pays nothing and reveals nothing; no offer is left either.
@@ -98,8 +98,8 @@ TEST(RevealHint, LastCoinRevealsAFixedLetterSavedOnTheBoardAndReportsHintNotAvai
         world.model->settings.set(AppSettings::followSuggested, 1);
         screen.reveal();
         EXPECT_EQ(screen.keyboard->getHiddenLetters().size(), 3u);
-        EXPECT_EQ(count(world.services.once, "hintNotAvail"), 1);
-        EXPECT_TRUE(world.services.popups.empty());
+        EXPECT_EQ(count(world.fakes.starting("reportOnce "), "hintNotAvail"), 1);
+        EXPECT_TRUE(world.popups.empty());
     }
     // The letter stays revealed after a restart, as a fixed letter of the next visit.
     world.restart();

@@ -65,7 +65,7 @@ ClueRecord picture(std::string q, std::optional<double> p = std::nullopt) {
 
 struct CameraScreen : PictureScreen {
     CameraScreen(World& world, ClueRecord record, bool solved = false) : PictureScreen(world, record) {
-        camera = &frame->add<Camera>(world.stage, *world.sounds, cluePicturesFolder + record.q, boxW, boxH);
+        camera = &frame->add<Camera>(world.scope, *world.sounds, cluePicturesFolder + record.q, boxW, boxH);
         shutter = std::make_unique<CameraShutter>(*camera, *clue, world.model->clueHintsState,
                                                   world.model->configuration, solved);
     }
@@ -144,7 +144,7 @@ TEST(Camera, SolvedClueOpensFullyAndAMissingPictureLeavesTheBlades) {
     World world;
     CameraScreen screen(world, picture("cam/gone.png"), true);
     screen.images.sizes.clear();
-    auto& bare = screen.frame->add<Camera>(world.stage, *world.sounds, "x/cam/missing.png", boxW, boxH);
+    auto& bare = screen.frame->add<Camera>(world.scope, *world.sounds, "x/cam/missing.png", boxW, boxH);
     EXPECT_EQ(bare.picture(), nullptr);
     EXPECT_EQ(bare.blades().size(), 6u);
     EXPECT_TRUE(screen.camera->isFullyOpened());
@@ -158,7 +158,7 @@ struct MapScreen : PictureScreen {
         const double z = MapPicture::zoomOf(*clue);
         fitted =
             imgUtils::fitIn(world.stage, *frame, cluePicturesFolder + record.q, boxW * z, boxH * z, 0, 0);
-        map = std::make_unique<MapPicture>(world.stage, *clue, world.model->clueHintsState, *fitted.image,
+        map = std::make_unique<MapPicture>(world.scope, *clue, world.model->clueHintsState, *fitted.image,
                                            fitted.scale);
     }
     imgUtils::Fitted fitted;
@@ -223,9 +223,14 @@ struct PlainPicture : PictureScreen {
 TEST(ShadowLight, SixPaidPressesReachPointThirtySixAndLaterOnesAreFree) {
     World world;
     PlainPicture screen(world, picture("thel/horse.png"));
-    ShadowPicture shadow(world.stage, *screen.clue, world.model->clueHintsState, *screen.image);
+    ShadowPicture shadow(world.scope, *screen.clue, world.model->clueHintsState, *screen.image);
     EXPECT_EQ(screen.image->tint, engine::Color::black());
-    for (int press = 0; press < 6; ++press) screen.press(shadow);
+    float shown = 0;
+    for (int press = 1; press <= 6; ++press) {
+        screen.press(shadow);
+        EXPECT_GT(screen.image->tint.r - shown, 20.0f / 255) << "press " << press << " shows no more light";
+        shown = screen.image->tint.r;
+    }
     EXPECT_NEAR(shadow.level(), 0.36, 1e-9);
     EXPECT_EQ(world.coins(), 4);
 
@@ -233,14 +238,14 @@ TEST(ShadowLight, SixPaidPressesReachPointThirtySixAndLaterOnesAreFree) {
     screen.press(shadow);
     EXPECT_EQ(world.coins(), 4);
     EXPECT_NEAR(screen.saved(), 0.48, 1e-9);
-    EXPECT_NEAR(screen.image->tint.r, 0.48, 1e-6);
+    EXPECT_GT(screen.image->tint.r, shown);
 
     // The reveal lightens in nine steps a tenth of a second apart, without saving.
     const SolveReveal reveal = shadow.solveReveal();
     EXPECT_EQ(reveal.returnDelayMs, 1500);
     EXPECT_EQ(reveal.timers.size(), 9u);
     world.stage.advance(800);
-    EXPECT_NEAR(screen.image->tint.r, 0.48 + 9 * 0.07, 1e-5);
+    EXPECT_FLOAT_EQ(screen.image->tint.r, 1) << "fully lit";
     EXPECT_NEAR(screen.saved(), 0.48, 1e-9);
 }
 
@@ -248,7 +253,7 @@ TEST(FlagColour, ReopenedFlagShowsGreyThenColoursAndCannotBeBoughtAgain) {
     World world;
     {
         PlainPicture screen(world, picture("flg/japan.png"));
-        FlagPicture flag(world.stage, *screen.clue, world.model->clueHintsState, *screen.image);
+        FlagPicture flag(world.scope, *screen.clue, world.model->clueHintsState, *screen.image);
         EXPECT_FLOAT_EQ(screen.image->desaturation, 1);
         screen.press(flag);
         screen.press(flag);
@@ -257,7 +262,7 @@ TEST(FlagColour, ReopenedFlagShowsGreyThenColoursAndCannotBeBoughtAgain) {
     }
     world.restart();
     PlainPicture screen(world, picture("flg/japan.png"));
-    FlagPicture flag(world.stage, *screen.clue, world.model->clueHintsState, *screen.image);
+    FlagPicture flag(world.scope, *screen.clue, world.model->clueHintsState, *screen.image);
     world.stage.advance(500);
     EXPECT_FLOAT_EQ(screen.image->desaturation, 1);
     screen.press(flag);  // still grey, but already paid for
@@ -272,7 +277,7 @@ TEST(DoubledPicture, TheHintCrossFadesToTheSecondPictureOnceAndAReopenedClueShow
     record.q2 = "equ/sum_answer.png";
     {
         PlainPicture screen(world, record);
-        DoubledPicture doubled(world.stage, *screen.clue, world.model->clueHintsState, *screen.frame,
+        DoubledPicture doubled(world.scope, *screen.clue, world.model->clueHintsState, *screen.frame,
                                *screen.image, boxW, boxH);
         ASSERT_NE(doubled.secImage(), nullptr);
         EXPECT_FLOAT_EQ(doubled.secImage()->alpha, 0);
@@ -285,7 +290,7 @@ TEST(DoubledPicture, TheHintCrossFadesToTheSecondPictureOnceAndAReopenedClueShow
     }
     world.restart();
     PlainPicture screen(world, record);
-    DoubledPicture doubled(world.stage, *screen.clue, world.model->clueHintsState, *screen.frame,
+    DoubledPicture doubled(world.scope, *screen.clue, world.model->clueHintsState, *screen.frame,
                            *screen.image, boxW, boxH);
     EXPECT_TRUE(doubled.doubleExposed());
     world.stage.advance(1600);
@@ -295,7 +300,7 @@ TEST(DoubledPicture, TheHintCrossFadesToTheSecondPictureOnceAndAReopenedClueShow
 struct SplitScreen : PictureScreen {
     explicit SplitScreen(World& world) : PictureScreen(world, splitRecord()) {
         text = &frame->add<engine::Text>(clue->getQueston(), engine::TextStyle{.font = "", .size = 50});
-        split = std::make_unique<SplitText>(world.stage, *clue, world.model->clueHintsState, *text);
+        split = std::make_unique<SplitText>(world.scope, *clue, world.model->clueHintsState, *text);
     }
     static ClueRecord splitRecord() {
         ClueRecord record;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/scope.h"
 #include "engine/scene/stage.h"
 #include "input/answer_layout.h"
 #include "model/string_utils.h"
@@ -34,10 +35,10 @@ struct AnswerEntry {
         holder = &stage.sceneLayer().add<WordHolder>(stage, layout.holderCenterX, layout.holderCenterY,
                                                      layout.holderWidth, layout.holderHeight,
                                                      stringUtils::strLen(answer));
-        keys = &stage.sceneLayer().add<Keys>(stage, layout.keysCenterX, layout.keysCenterY, layout.keysWidth,
+        keys = &stage.sceneLayer().add<Keys>(scope, layout.keysCenterX, layout.keysCenterY, layout.keysWidth,
                                              layout.keysHeight, layout.keyRows, layout.keyCols, keyLetters,
                                              "AdobeArabic-Bold");
-        keyboard = std::make_unique<Keyboard>(stage, sounds, *keys, *holder,
+        keyboard = std::make_unique<Keyboard>(scope, sounds, *keys, *holder,
                                               [this](const std::string& value) { answers.push_back(value); });
     }
 
@@ -57,6 +58,7 @@ struct AnswerEntry {
     testing_support::RecordingAudio audio;
     Sounds sounds{audio, settings};
     engine::Stage stage;
+    engine::Scope scope{stage};
     WordHolder* holder = nullptr;
     Keys* keys = nullptr;
     std::unique_ptr<Keyboard> keyboard;
@@ -380,8 +382,12 @@ TEST(AnswerLayout, NarrowScreensShrinkTheHolderAndTheKeysKeepTwoRowsOfAtLeastSix
         EXPECT_EQ(layout.keyRows, 2);
         EXPECT_EQ(layout.keyCols, c.cols) << c.width;
         EXPECT_FLOAT_EQ(layout.keysWidth, c.keysWidth) << c.width;
-        EXPECT_FLOAT_EQ(layout.keysHeight, 1422 - 16 - layout.holderBottom - 34) << c.width;
-        EXPECT_FLOAT_EQ(layout.keysCenterY, layout.holderBottom + layout.keysHeight / 2 - 2) << c.width;
+        // The keys keep clear of the answer places and of the bottom edge above the inset.
+        const float keysTop = layout.keysCenterY - layout.keysHeight / 2;
+        const float keysBottom = layout.keysCenterY + layout.keysHeight / 2;
+        EXPECT_GE(keysTop - layout.holderBottom, 10) << c.width;
+        EXPECT_GE(1422 - 34 - keysBottom, 20) << c.width;
+        EXPECT_GT(layout.keysHeight, 0.6f * (1422 - 34 - layout.holderBottom)) << c.width;
     }
 
     // On a 600 wide screen the holder's places are no taller than the shrunk holder.

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "input/answer_layout.h"
-#include "scenes/play_world.h"
+#include "scenes/game_world.h"
 #include "scenes/scene_board.h"
 #include "ui/comm_utils.h"
 
@@ -10,7 +10,7 @@ namespace {
 
 using comm::utils::scaleRatio;
 using engine::TouchPhase;
-using play_testing::PlayWorld;
+using game_testing::GameWorld;
 
 class BoardTest : public ::testing::Test {
 protected:
@@ -27,8 +27,22 @@ protected:
             world.engine().frame(10);
         ASSERT_EQ(world.scenes().currentSceneName(), "scene_board");
     }
-    PlayWorld world;
+    GameWorld world{game_testing::playOptions()};
 };
+
+TEST_F(BoardTest, TheCellsInUseAreCentredOnTheScreen) {
+    for (const int level : {1, 2, 3}) {
+        world.openLevel(level);
+        world.settle(2000);
+        const Crossword& board = *world.board().currentCrossword();
+        engine::Bounds used;
+        for (int row = 1; row <= board.rows(); ++row)
+            for (int col = 1; col <= board.cols(); ++col)
+                if (board.isAvailable({row, col})) used.include(world.tile(row, col).contentBounds());
+        EXPECT_NEAR((used.xMin + used.xMax) / 2, world.stage().contentWidth() / 2, 1) << "level " << level;
+        EXPECT_NEAR((used.yMin + used.yMax) / 2, world.stage().contentHeight() / 2, 1) << "level " << level;
+    }
+}
 
 TEST_F(BoardTest, ASingleTapOnACrossingAlternatesAcrossThenDown) {
     world.openLevel(1);
@@ -102,9 +116,9 @@ TEST_F(BoardTest, BackWithoutSolvingUnmarksFromTheLastLetter100MsApart) {
     world.settle(100);
     EXPECT_TRUE(world.selectedCells().empty());
     // Leaving the clue unsolved sets the three reminders.
-    ASSERT_EQ(world.playServices.notifications.size(), 3u);
-    EXPECT_EQ(world.playServices.notifications[0].text, "«أكتب ولا أقرأ…» الحل هو: قلم");
-    EXPECT_EQ(world.playServices.notifications[2].afterSeconds, 14 * 86400 - 600);
+    ASSERT_EQ(world.fakes.notifications.size(), 3u);
+    EXPECT_EQ(world.fakes.notifications[0].text, "«أكتب ولا أقرأ…» الحل هو: قلم");
+    EXPECT_EQ(world.fakes.notifications[2].afterSeconds, 14 * 86400 - 600);
 }
 
 TEST_F(BoardTest, ASolvedWordIsWrittenBeforeTheBoardShowsAndPopsIn120MsApart) {
@@ -128,7 +142,7 @@ TEST_F(BoardTest, ASolvedWordIsWrittenBeforeTheBoardShowsAndPopsIn120MsApart) {
 TEST_F(BoardTest, AWordFilledThroughItsCrossingsCountsAsSolved) {
     world.solveOnDisk(2, {"بيت", "امم", "بحر"});
     world.openLevel(2);
-    EXPECT_EQ(world.playStars.get(2), 3);
+    EXPECT_EQ(world.app->levelStars.get(2), 3);
     EXPECT_TRUE(world.board().currentCrossword()->isSolved());
     EXPECT_NE(world.find("completion_card"), nullptr);
 }
@@ -139,8 +153,8 @@ TEST_F(BoardTest, BackLeavesToTheLevelsAfterTheFlyOut) {
     world.settle(790);
     EXPECT_EQ(world.scenes().currentSceneName(), "scene_board");
     world.settle(400);
-    EXPECT_EQ(world.playServices.count("fullScreen P1 " + std::to_string(world.configuration.getInt(
-                                                              AppConfiguration::adsFsSpanSec))),
+    EXPECT_EQ(world.fakes.count("fullScreen P1 " + std::to_string(world.app->configuration.getInt(
+                                                       AppConfiguration::adsFsSpanSec))),
               1);
     EXPECT_EQ(world.scenes().currentSceneName(), "scene_levels");
 }

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "scenes/game_world.h"
 #include "scenes/level_completion.h"
-#include "scenes/play_world.h"
 #include "storage/app_settings.h"
 
 namespace play {
 namespace {
 
-using play_testing::PlayWorld;
+using game_testing::GameWorld;
 
 TEST(CompletionTexts, PreviewAndRankRule) {
     EXPECT_EQ(answerPreview("ام علي", 1), "ام __");
@@ -24,7 +24,7 @@ TEST(CompletionTexts, PreviewAndRankRule) {
 
 class CompletionTest : public ::testing::Test {
 protected:
-    PlayWorld world;
+    GameWorld world{game_testing::playOptions()};
 };
 
 TEST_F(CompletionTest, TheLastClueOfATwoStarBoardGrantsTheThirdStarFiveCoinsAndTheCard) {
@@ -32,15 +32,15 @@ TEST_F(CompletionTest, TheLastClueOfATwoStarBoardGrantsTheThirdStarFiveCoinsAndT
     world.setStars(2, 2);
     world.openLevel(2);
     EXPECT_EQ(world.find("completion_card"), nullptr);
-    const int coins = world.coinsManager.coins();
+    const int coins = world.app->coinsManager.coins();
 
     world.tapCell(2, 1);
     ASSERT_EQ(world.openedClue(), "بحر");
     world.type({"ح"});  // its first and last letters come from the across words
     world.settle(1000);
     ASSERT_EQ(world.scenes().currentSceneName(), "scene_board");
-    EXPECT_EQ(world.coinsManager.coins(), coins + 5);
-    EXPECT_EQ(world.playStars.get(2), 3);
+    EXPECT_EQ(world.app->coinsManager.coins(), coins + 5);
+    EXPECT_EQ(world.app->levelStars.get(2), 3);
     EXPECT_EQ(world.find("completion_card"), nullptr);  // after the pop-in of the word
     world.settle(800);
     EXPECT_NE(world.find("granted_star_3"), nullptr);
@@ -49,7 +49,7 @@ TEST_F(CompletionTest, TheLastClueOfATwoStarBoardGrantsTheThirdStarFiveCoinsAndT
     EXPECT_TRUE(world.showsText("أحسنت!"));
     EXPECT_TRUE(world.showsText("(حصلت على 5 مساعدات)"));
     for (int i = 1; i <= 3; ++i) EXPECT_NE(world.find("completion_star_" + std::to_string(i)), nullptr);
-    EXPECT_EQ(world.playServices.count("allQuestionsSolved 2"), 1);
+    EXPECT_EQ(world.fakes.count("allQuestionsSolved 2"), 1);
     // The next label stays out of sight over the gift line until the button has grown in.
     auto& nextLabel = world.get<engine::DisplayObject>("completion_next_text");
     EXPECT_EQ(nextLabel.alpha, 0);
@@ -63,10 +63,10 @@ TEST_F(CompletionTest, TheLastClueOfATwoStarBoardGrantsTheThirdStarFiveCoinsAndT
 }
 
 TEST_F(CompletionTest, AFirstStarAnnouncesANewLevelAndReportsTheProgress) {
-    world.settings.set(AppSettings::maxSolvedLevelKey, 0);
+    world.app->settings.set(AppSettings::maxSolvedLevelKey, 0);
     world.solveOnDisk(1, {"جمباز", "جمل", "قلم"});
     world.openLevel(1);
-    EXPECT_EQ(world.playStars.get(1), 1);
+    EXPECT_EQ(world.app->levelStars.get(1), 1);
     EXPECT_TRUE(world.showsText("تم فتح مرحلة جديدة!"));
     const engine::Bounds box = world.get<engine::DisplayObject>("new_level_box").contentBounds();
     const engine::Bounds text = world.get<engine::DisplayObject>("new_level_text").contentBounds();
@@ -75,8 +75,8 @@ TEST_F(CompletionTest, AFirstStarAnnouncesANewLevelAndReportsTheProgress) {
     EXPECT_GE(text.yMin, box.yMin);
     EXPECT_LE(text.yMax, box.yMax);
     EXPECT_EQ(world.find("completion_card"), nullptr);
-    EXPECT_EQ(world.playServices.count("report Progress/Solved/level_1"), 1);
-    EXPECT_EQ(world.playServices.count("report StarsAgg/level_1/1"), 1);
+    EXPECT_EQ(world.fakes.count("report Progress/Solved/level_1"), 1);
+    EXPECT_EQ(world.fakes.count("report StarsAgg/level_1/1"), 1);
     world.settle(4500);
     EXPECT_EQ(world.find("new_level_banner"), nullptr);
 }

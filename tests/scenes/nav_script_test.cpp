@@ -4,7 +4,7 @@
 
 #include "engine/automation/script.h"
 #include "engine/automation/script_runner.h"
-#include "scenes/nav_world.h"
+#include "scenes/game_world.h"
 
 namespace nav {
 namespace {
@@ -12,7 +12,7 @@ namespace {
 // The headless play of the navigation, as the end-to-end run plays it on the game itself.
 TEST(NavigationScriptTest, MainMenuToALevelGridAndBackWithTheBackKey) {
     for (const char* device : {"iphone-x", "ipad"}) {
-        nav_testing::NavWorld world({.device = device});
+        game_testing::GameWorld world({.device = device});
         world.go("scene_main_menu");
         auto script = engine::ScriptSource::open(std::string(TILWAN_SOURCE_DIR) +
                                                  "/tests/scripts/nav_main_to_levels.txt");

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/display/rect.h"
-#include "scenes/play_world.h"
+#include "scenes/game_world.h"
 #include "scenes/scene_puzzle.h"
 
 namespace play {
 namespace {
 
-using play_testing::PlayWorld;
+using game_testing::GameWorld;
 
 class PuzzleTest : public ::testing::Test {
 protected:
@@ -17,15 +17,15 @@ protected:
         world.tapCell(1, 5);
         ASSERT_EQ(world.openedClue(), "ام علي");
     }
-    const Clue& clueOf(int level) { return world.playDB.loadPuzzle(level)->allClues()[0]; }
+    const Clue& clueOf(int level) { return world.app->crosswordDB.loadPuzzle(level)->allClues()[0]; }
     bool solvedOnDisk(int level, const std::string& answer) {
-        auto board = world.playDB.loadPuzzle(level);
+        auto board = world.app->crosswordDB.loadPuzzle(level);
         board->updateNumOfSolvedClues();
         for (const Clue& clue : board->allClues())
             if (clue.getAnswer() == answer) return board->isClueSolve(clue);
         return false;
     }
-    PlayWorld world;
+    GameWorld world{game_testing::playOptions()};
 };
 
 TEST_F(PuzzleTest, AnAnswerWithABlankHasAPlacePerLetterAndIsComparedWithoutIt) {
@@ -41,7 +41,7 @@ TEST_F(PuzzleTest, AnAnswerWithABlankHasAPlacePerLetterAndIsComparedWithoutIt) {
     world.settle(600);
     EXPECT_EQ(world.scenes().currentSceneName(), "scene_board");
     EXPECT_FALSE(world.scenes().nav.backDisabled);
-    EXPECT_EQ(world.playStars.get(3), 3);
+    EXPECT_EQ(world.app->levelStars.get(3), 3);
 }
 
 TEST_F(PuzzleTest, HamzaOnAlifIsAWrongAnswer) {
@@ -84,13 +84,12 @@ TEST_F(PuzzleTest, TheSolveReportGoesOutOnLevelsOneAndTwoOnly) {
     ASSERT_EQ(world.openedClue(), "قلم");
     world.type({"ق", "ل", "م"});
     world.settle(1000);
-    EXPECT_EQ(world.playServices.count("reportOnce 1_sol_قلم"), 1);
+    EXPECT_EQ(world.fakes.count("reportOnce 1_sol_قلم"), 1);
 
     openLevel3();
     world.type({"ا", "م", "ع", "ل", "ي"});
     world.settle(1000);
-    for (const std::string& call : world.playServices.calls)
-        EXPECT_EQ(call.find("3_sol_"), std::string::npos);
+    for (const std::string& call : world.fakes.calls) EXPECT_EQ(call.find("3_sol_"), std::string::npos);
 }
 
 TEST_F(PuzzleTest, TheBackButtonWithin500MsLeavesTheClueUnsolved) {
@@ -130,9 +129,10 @@ TEST_F(PuzzleTest, TheHardwareBackReturnsTheClueWithoutSolved) {
 
 TEST_F(PuzzleTest, TheHeaderFollowsTheCoins) {
     openLevel3();
-    world.coinsManager.update(7);
+    world.app->coinsManager.update(7);
     world.settle(20);
-    EXPECT_EQ(world.get<engine::Text>("puzzle_coins").text(), std::to_string(world.coinsManager.coins()));
+    EXPECT_EQ(world.get<engine::Text>("puzzle_coins").text(),
+              std::to_string(world.app->coinsManager.coins()));
 }
 
 TEST_F(PuzzleTest, TypingTapsTheFirstShownKeyAndBackspaceTakesTheLastLetterBack) {

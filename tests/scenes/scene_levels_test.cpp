@@ -4,17 +4,17 @@
 
 #include "dialogs/image_button.h"
 #include "dialogs/popup.h"
-#include "scenes/nav_world.h"
+#include "scenes/game_world.h"
 
 namespace nav {
 namespace {
 
-using nav_testing::NavWorld;
-using nav_testing::WorldOptions;
+using game_testing::GameWorld;
+using game_testing::WorldOptions;
 
 class LevelsTest : public ::testing::Test {
 protected:
-    LevelsTest() : world(std::make_unique<NavWorld>()) {}
+    LevelsTest() : world(std::make_unique<GameWorld>()) {}
     void open(std::optional<int> pack = 1, std::optional<int> level = std::nullopt) {
         engine::SceneParams params;
         if (pack) params.set("packIndex", *pack);
@@ -31,7 +31,7 @@ protected:
         return dynamic_cast<engine::Image*>(tile(level).findByName("level_new_star_" + std::to_string(i)));
     }
 
-    std::unique_ptr<NavWorld> world;
+    std::unique_ptr<GameWorld> world;
 };
 
 TEST_F(LevelsTest, AFreshInstallShowsPackOneOpenWithoutStars) {
@@ -48,9 +48,9 @@ TEST_F(LevelsTest, AFreshInstallShowsPackOneOpenWithoutStars) {
         EXPECT_EQ(newStar(level, 1), nullptr);
     }
     EXPECT_EQ(world->scenes().nav.returnTo, "scene_packs");
-    EXPECT_EQ(world->crashLog.lines, std::vector<std::string>{"scene_levels did show"});
-    EXPECT_EQ(world->services.count("banner load"), 1);
-    EXPECT_EQ(world->services.count("banner show"), 1);
+    EXPECT_EQ(world->fakes.starting("crashLog: "), std::vector<std::string>{"scene_levels did show"});
+    EXPECT_EQ(world->fakes.count("banners.load"), 1);
+    EXPECT_EQ(world->fakes.count("banners.show"), 1);
 }
 
 TEST_F(LevelsTest, TilesFillTheAreaThreeToARow) {
@@ -68,7 +68,7 @@ TEST_F(LevelsTest, TilesFillTheAreaThreeToARow) {
 }
 
 TEST_F(LevelsTest, TheLastPackOfAShortDatabaseHasFewerTiles) {
-    world = std::make_unique<NavWorld>(WorldOptions{.boards = 250, .remote = {{"allOpen", "true"}}});
+    world = std::make_unique<GameWorld>(WorldOptions{.boards = 250, .remote = {{"allOpen", "true"}}});
     open(28);
     EXPECT_NE(world->find("level_250"), nullptr);
     EXPECT_EQ(world->find("level_251"), nullptr);
@@ -95,15 +95,15 @@ TEST_F(LevelsTest, AnOpenLevelOpensTheBoard) {
     world->settle(300);
     world->tap(tile(5));
     world->settle(400);
-    EXPECT_EQ(world->services.count("fullScreen enterance 120"), 1);
+    EXPECT_EQ(world->fakes.count("fullScreen enterance 120"), 1);
     EXPECT_EQ(world->played().back(), "res/sounds/tap1.mp3");
-    // No board scene in this test: the manager says so.
-    EXPECT_TRUE(world->console.contains("scene_board"));
+    EXPECT_EQ(world->scenes().currentSceneName(), "scene_board");
+    EXPECT_EQ(world->scenes().currentScene()->params().getInt("levelNum"), 5);
 }
 
 TEST_F(LevelsTest, StarsJustEarnedGrowInOneAfterAnother) {
     world->setStars(7, 3);
-    world->settings.set(AppSettings::newGratedStars, 2);  // 1 → 3 in two gains
+    world->app->settings.set(AppSettings::newGratedStars, 2);  // 1 → 3 in two gains
     open(1, 7);
     EXPECT_EQ(star(7, 1).path(), "res/ui/starFilled.png");
     EXPECT_EQ(star(7, 2).path(), "res/ui/starEmpty.png");
@@ -120,7 +120,7 @@ TEST_F(LevelsTest, StarsJustEarnedGrowInOneAfterAnother) {
     EXPECT_FLOAT_EQ(newStar(7, 2)->alpha, 1);
     EXPECT_FLOAT_EQ(newStar(7, 3)->alpha, 1);
     EXPECT_FLOAT_EQ(newStar(7, 3)->xScale, 1);
-    EXPECT_EQ(world->settings.getInt(AppSettings::newGratedStars), 0);
+    EXPECT_EQ(world->app->settings.getInt(AppSettings::newGratedStars), 0);
 
     // The next visit has nothing new to show.
     open(1, 7);
@@ -141,22 +141,22 @@ TEST_F(LevelsTest, StarsJustEarnedGrowInOneAfterAnother) {
 
 TEST_F(LevelsTest, TheRatingMomentComesAtEveryFifthLevelOnce) {
     open();
-    EXPECT_EQ(world->services.count("rating moment"), 1);  // 100 on a fresh install
-    EXPECT_EQ(world->settings.getInt(AppSettings::appRatingAskedOn), 100);
+    EXPECT_EQ(world->fakes.count("rating moment"), 1);  // 100 on a fresh install
+    EXPECT_EQ(world->app->settings.getInt(AppSettings::appRatingAskedOn), 100);
     open();
-    world->settings.set(AppSettings::maxSolvedLevelKey, 103);
+    world->app->settings.set(AppSettings::maxSolvedLevelKey, 103);
     open();
-    EXPECT_EQ(world->services.count("rating moment"), 1);
-    world->settings.set(AppSettings::maxSolvedLevelKey, 105);
+    EXPECT_EQ(world->fakes.count("rating moment"), 1);
+    world->app->settings.set(AppSettings::maxSolvedLevelKey, 105);
     open();
-    EXPECT_EQ(world->services.count("rating moment"), 2);
-    EXPECT_EQ(world->settings.getInt(AppSettings::appRatingAskedOn), 105);
+    EXPECT_EQ(world->fakes.count("rating moment"), 2);
+    EXPECT_EQ(world->app->settings.getInt(AppSettings::appRatingAskedOn), 105);
 }
 
 TEST_F(LevelsTest, TheHintsMessageShowsOnceAfterAThreeStarLevel) {
     open();
     EXPECT_EQ(world->scenes().overlay(), nullptr);
-    world->settings.set(AppSettings::Ach_3Stars, 1);
+    world->app->settings.set(AppSettings::Ach_3Stars, 1);
     open();
     world->settle(300);
     EXPECT_EQ(world->get<engine::Text>("popup_title").text(), "مبروك!");
@@ -171,35 +171,35 @@ TEST_F(LevelsTest, TheHintsMessageShowsOnceAfterAThreeStarLevel) {
 TEST_F(LevelsTest, TheSignInInvitationComesOnceWhileSignedOut) {
     open();  // the simulator counts as Android
     EXPECT_TRUE(world->showsText("اضغط «موافق» لتفتح ميزات جديدة في اللعبة"));
-    EXPECT_TRUE(world->settings.getBool(AppSettings::popedShouldLogin));
-    EXPECT_EQ(world->services.count("login user"), 0);
+    EXPECT_TRUE(world->app->settings.getBool(AppSettings::popedShouldLogin));
+    EXPECT_EQ(world->fakes.count("login user"), 0);
     world->settle(500);
-    EXPECT_EQ(world->services.count("login user"), 1);
+    EXPECT_EQ(world->fakes.count("login user"), 1);
     open();
     world->settle(600);
-    EXPECT_EQ(world->services.count("login user"), 1);
+    EXPECT_EQ(world->fakes.count("login user"), 1);
 }
 
 TEST_F(LevelsTest, NoSignInInvitationAfterARefusalOrWhileSignedIn) {
-    world->eventRecorder.record("gcWasRefused");
+    world->app->eventRecorder.record("gcWasRefused");
     open();
     world->settle(600);
-    EXPECT_FALSE(world->settings.getBool(AppSettings::popedShouldLogin));
+    EXPECT_FALSE(world->app->settings.getBool(AppSettings::popedShouldLogin));
 
-    world = std::make_unique<NavWorld>(WorldOptions{.device = "iphone-x"});
-    world->services.connected = true;
+    world = std::make_unique<GameWorld>(WorldOptions{.device = "iphone-x"});
+    world->fakes.connected = true;
     open();
     world->settle(600);
-    EXPECT_EQ(world->services.count("refreshOnResume on"), 1);
-    EXPECT_FALSE(world->settings.getBool(AppSettings::popedShouldLogin));  // asked again next time
-    EXPECT_EQ(world->services.count("login user"), 0);
+    EXPECT_EQ(world->fakes.count("refreshOnResume on"), 1);
+    EXPECT_FALSE(world->app->settings.getBool(AppSettings::popedShouldLogin));  // asked again next time
+    EXPECT_EQ(world->fakes.count("login user"), 0);
 }
 
 TEST_F(LevelsTest, WithoutAPackTheLastOneShownIsShownAgain) {
-    world->settings.set(AppSettings::sceneCurrentPackKey, 3);
+    world->app->settings.set(AppSettings::sceneCurrentPackKey, 3);
     open(std::nullopt);
     EXPECT_EQ(world->get<engine::Text>("header_title").text(), "المجموعة الثالثة");
-    world->settings.set(AppSettings::sceneCurrentPackKey, 99);
+    world->app->settings.set(AppSettings::sceneCurrentPackKey, 99);
     open(std::nullopt);
     EXPECT_EQ(world->get<engine::Text>("header_title").text(), "المجموعة الأولى");
     EXPECT_TRUE(world->console.contains("no pack 99"));

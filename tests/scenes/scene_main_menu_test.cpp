@@ -4,26 +4,26 @@
 
 #include "dialogs/image_button.h"
 #include "dialogs/popup.h"
-#include "scenes/nav_world.h"
+#include "scenes/game_world.h"
 
 namespace nav {
 namespace {
 
-using nav_testing::NavWorld;
-using nav_testing::WorldOptions;
+using game_testing::GameWorld;
+using game_testing::WorldOptions;
 
 class MainMenuTest : public ::testing::Test {
 protected:
     void open(WorldOptions options = {}) {
-        world = std::make_unique<NavWorld>(options);
+        world = std::make_unique<GameWorld>(options);
         world->scenes().backHooks.endApp = [this] { ended = true; };
-        world->go(mainMenuSceneName);
-        world->settle(3000);  // every entrance has ended
+        world->go(mainMenuSceneName);  // over the one start-up opened, which goes as any scene does
+        world->settle(3000);           // every entrance has ended
     }
     engine::DisplayObject& item(const char* name) { return world->get<engine::DisplayObject>(name); }
     void press(const char* name) { world->tap(item(name)); }
 
-    std::unique_ptr<NavWorld> world;
+    std::unique_ptr<GameWorld> world;
     bool ended = false;
 };
 
@@ -61,32 +61,33 @@ TEST_F(MainMenuTest, OnAShortScreenTheBottomHalfSitsOneRowLower) {
 
 TEST_F(MainMenuTest, TheSafeAreaPushesTopItemsDownAndBottomItemsUp) {
     open({.device = "iphone-x"});
-    const float top = world->device.safeAreaTop, bottom = world->device.safeAreaBottom;
+    const float top = world->app->device.safeAreaTop, bottom = world->app->device.safeAreaBottom;
     ASSERT_GT(top, 0);
     ASSERT_GT(bottom, 0);
     const MosaicGrid plain(world->width(), world->height(), 0, 0);
     EXPECT_NEAR(item("button_share").y, plain.topRowY(1) + top, 1e-3);
     EXPECT_NEAR(item("button_leaderboards").y, plain.bottomRowY(3) - bottom, 1e-3);
-    EXPECT_TRUE(world->services.count("newsLogo show " + std::to_string(static_cast<int>(100 + bottom)) +
-                                      " 500") == 1);
+    EXPECT_TRUE(
+        world->fakes.count("newsLogo show " + std::to_string(static_cast<int>(100 + bottom)) + " 500") == 1);
 }
 
 TEST_F(MainMenuTest, ShowingAndHidingTellTheServicesAndTheNavigation) {
     open();
-    auto& calls = world->services.calls;
-    EXPECT_LT(std::find(calls.begin(), calls.end(), "banner hide"),
-              std::find(calls.begin(), calls.end(), "banner load"));
-    EXPECT_EQ(world->crashLog.lines, std::vector<std::string>{"scene_main_menu did show"});
-    EXPECT_EQ(world->services.count("showScene scene_main"), 1);
+    auto& calls = world->fakes.calls;
+    EXPECT_LT(std::find(calls.begin(), calls.end(), "banners.hide"),
+              std::find(calls.begin(), calls.end(), "banners.load"));
+    EXPECT_EQ(world->fakes.starting("crashLog: "), std::vector<std::string>{"scene_main_menu did show"});
+    EXPECT_EQ(world->fakes.count("showScene scene_main"), 1);
     EXPECT_EQ(world->played().back(), "res/sounds/intro.mp3");
     EXPECT_FALSE(world->scenes().nav.returnTo);
 
+    world->fakes.calls.clear();
     press("button_play");
     world->settle(300);
     EXPECT_EQ(world->scenes().currentSceneName(), "scene_packs");
-    EXPECT_EQ(world->services.count("fullScreen enterance 120"), 1);
-    EXPECT_EQ(world->services.count("newsLogo hideIfNoPromo"), 1);
-    EXPECT_EQ(world->services.count("hideScene scene_main"), 1);
+    EXPECT_EQ(world->fakes.count("fullScreen enterance 120"), 1);
+    EXPECT_EQ(world->fakes.count("newsLogo hideIfNoPromo"), 1);
+    EXPECT_EQ(world->fakes.count("hideScene scene_main"), 1);
 }
 
 TEST_F(MainMenuTest, BackOnTheMainMenuEndsTheAppAtTheFirstPress) {
@@ -106,43 +107,44 @@ TEST_F(MainMenuTest, WithoutAConnectionTheGameNetworkButtonsOnlyShowTheConnectio
         world->back();
         world->settle(300);
     }
-    EXPECT_EQ(world->services.count("login user"), 0);
-    EXPECT_EQ(world->services.count("report features/gameNetwork/leader-clicked"), 1);
-    EXPECT_EQ(world->services.count("report features/gameNetwork/ach-clicked"), 1);
+    EXPECT_EQ(world->fakes.count("login user"), 0);
+    EXPECT_EQ(world->fakes.count("report features/gameNetwork/leader-clicked"), 1);
+    EXPECT_EQ(world->fakes.count("report features/gameNetwork/ach-clicked"), 1);
 }
 
 TEST_F(MainMenuTest, TwoLeaderboardTapsWhileSignedOutAskForOneLogin) {
     open();
     world->syncClock();
-    const std::string board = "leaderboards " + world->configuration.getText(AppConfiguration::leaderBoardId);
+    const std::string board =
+        "leaderboards " + world->app->configuration.getText(AppConfiguration::leaderBoardId);
     press("button_leaderboards");
     world->settle(500);
     press("button_leaderboards");
-    EXPECT_EQ(world->services.count("login user"), 1);
+    EXPECT_EQ(world->fakes.count("login user"), 1);
     world->settle(1400);  // 1950 ms after the first tap
-    EXPECT_EQ(world->services.count(board), 0);
+    EXPECT_EQ(world->fakes.count(board), 0);
     world->settle(100);
-    EXPECT_EQ(world->services.count(board), 1);
+    EXPECT_EQ(world->fakes.count(board), 1);
     // The achievements button keeps its own mark.
     press("button_achievements");
-    EXPECT_EQ(world->services.count("login user"), 2);
+    EXPECT_EQ(world->fakes.count("login user"), 2);
     // Once signed in, the view shows at once.
-    world->services.connected = true;
+    world->fakes.connected = true;
     press("button_leaderboards");
-    EXPECT_EQ(world->services.count(board), 2);
-    EXPECT_EQ(world->services.count("login user"), 2);
+    EXPECT_EQ(world->fakes.count(board), 2);
+    EXPECT_EQ(world->fakes.count("login user"), 2);
 }
 
 TEST_F(MainMenuTest, TheSignInOptionalDialogFollowsTheFirstRefusalOnly) {
     open();
-    ASSERT_TRUE(world->services.refuseListener);
-    world->services.refuseListener(1);
+    ASSERT_TRUE(world->fakes.refuseListener);
+    world->fakes.refuseListener(1);
     world->settle(300);
     EXPECT_EQ(world->get<engine::Text>("popup_title").text(), "تسجيل الدخول غير إلزامي!");
     world->tap(world->get<dialogs::ImageButton>("popup_positive"));
     world->settle(500);
     ASSERT_EQ(world->scenes().overlay(), nullptr);
-    world->services.refuseListener(2);
+    world->fakes.refuseListener(2);
     world->settle(300);
     EXPECT_EQ(world->scenes().overlay(), nullptr);
 }
@@ -150,11 +152,11 @@ TEST_F(MainMenuTest, TheSignInOptionalDialogFollowsTheFirstRefusalOnly) {
 TEST_F(MainMenuTest, ShareOpensTheShareSheetAndUnlocksItsAchievementLater) {
     open({.remote = {{"promoteIslamic", "true"}}});
     press("button_share");
-    ASSERT_EQ(world->services.calls.back().rfind("share انضم إلى #لعبة", 0), 0u);
+    ASSERT_EQ(world->fakes.calls.back().rfind("share انضم إلى #لعبة", 0), 0u);
     world->settle(4900);
-    EXPECT_EQ(world->services.count("unlock share"), 0);
+    EXPECT_EQ(world->fakes.count("unlock share"), 0);
     world->settle(200);
-    EXPECT_EQ(world->services.count("unlock share"), 1);
+    EXPECT_EQ(world->fakes.count("unlock share"), 1);
 
     // Configured on: the promotion sits in bottom row 4, column 6.
     auto& promotion = item("button_promotion");
@@ -162,7 +164,7 @@ TEST_F(MainMenuTest, ShareOpensTheShareSheetAndUnlocksItsAchievementLater) {
     EXPECT_NEAR(promotion.x, grid.columnX(6), 1e-3);
     EXPECT_NEAR(promotion.y, grid.bottomRowY(4), 1e-3);
     press("button_promotion");
-    EXPECT_EQ(world->services.count("promoted game"), 1);
+    EXPECT_EQ(world->fakes.count("promoted game"), 1);
 }
 
 }  // namespace

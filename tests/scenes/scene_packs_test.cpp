@@ -3,19 +3,19 @@
 #include <gtest/gtest.h>
 
 #include "dialogs/popup.h"
-#include "scenes/nav_world.h"
+#include "scenes/game_world.h"
 #include "scenes/scroll_view.h"
 
 namespace nav {
 namespace {
 
-using nav_testing::NavWorld;
-using nav_testing::WorldOptions;
+using game_testing::GameWorld;
+using game_testing::WorldOptions;
 
 class PacksTest : public ::testing::Test {
 protected:
     void open(WorldOptions options = {}) {
-        world = std::make_unique<NavWorld>(options);
+        world = std::make_unique<GameWorld>(options);
         world->go(packsSceneName);
         world->settle(600);
     }
@@ -35,7 +35,7 @@ protected:
         return names;
     }
 
-    std::unique_ptr<NavWorld> world;
+    std::unique_ptr<GameWorld> world;
 };
 
 TEST_F(PacksTest, AFreshInstallShowsPackOneOpenAndTheOthersWithTheStarsTheyNeed) {
@@ -77,12 +77,12 @@ TEST_F(PacksTest, HouseAdRowsFollowTheConfiguredPacks) {
         EXPECT_EQ(after, c.after) << c.a << "/" << c.b;
         EXPECT_EQ(names.back(), "house_ad_panel_row");
     }
-    EXPECT_EQ(world->services.count("houseAdPanel"), 1);
+    EXPECT_EQ(world->fakes.count("houseAdPanel"), 1);
 }
 
 TEST_F(PacksTest, AHouseAdRowShowsTheGameAndOpensItsStore) {
-    world = std::make_unique<NavWorld>();
-    world->services.houseGames.push_back({"لعبة حروف", "", "https://store.test/huroof"});
+    world = std::make_unique<GameWorld>();
+    world->fakes.houseGames.push_back({"لعبة حروف", "", "https://store.test/huroof"});
     world->go(packsSceneName);
     world->settle(600);
     auto& name = world->get<engine::Text>("house_game_name");
@@ -90,16 +90,16 @@ TEST_F(PacksTest, AHouseAdRowShowsTheGameAndOpensItsStore) {
     EXPECT_TRUE(world->showsText("- إعلان -"));
     world->get<ScrollView>("scroll_view").scrollTo(4 * scene().rowHeight());
     world->tap(name);
-    EXPECT_EQ(world->services.count("store https://store.test/huroof"), 1);
+    EXPECT_EQ(world->fakes.count("store https://store.test/huroof"), 1);
 }
 
 TEST_F(PacksTest, ALockedPackExplainsTheStarsItNeeds) {
-    world = std::make_unique<NavWorld>();
-    world->levelStars.fillLevels(33);
+    world = std::make_unique<GameWorld>();
+    world->app->levelStars.fillLevels(33);
     world->setStars(12, 1);  // 34 stars
     world->go(packsSceneName);
     world->settle(600);
-    ASSERT_EQ(world->levelStars.total(), 34);
+    ASSERT_EQ(world->app->levelStars.total(), 34);
     EXPECT_EQ(rowImage(2, "pack_icon"), "res/ui/pack_play.png");  // 18 stars open pack 2
     world->tap(row(3));
     world->settle(300);
@@ -112,8 +112,8 @@ TEST_F(PacksTest, ALockedPackExplainsTheStarsItNeeds) {
 }
 
 TEST_F(PacksTest, AFullPackShowsTheThreeStarPicture) {
-    world = std::make_unique<NavWorld>();
-    world->levelStars.fillLevels(27);  // pack 1 full
+    world = std::make_unique<GameWorld>();
+    world->app->levelStars.fillLevels(27);  // pack 1 full
     for (int level = 10; level <= 17; ++level) world->setStars(level, 3);
     world->setStars(18, 2);  // pack 2: 26 of 27
     world->go(packsSceneName);
@@ -123,14 +123,14 @@ TEST_F(PacksTest, AFullPackShowsTheThreeStarPicture) {
     EXPECT_EQ(rowText(2, "pack_stars"), "26/27");
     EXPECT_EQ(rowImage(2, "pack_star"), "res/ui/pack_star.png");
     // Shown: pack 2 is open and one step of the opened-pack marker per visit.
-    EXPECT_EQ(world->services.count("unlock journey"), 1);
-    EXPECT_EQ(world->services.count("unlock packClear"), 0);  // only packs from the second count
-    EXPECT_EQ(world->settings.getInt(AppSettings::maxOpenedPack), 2);
+    EXPECT_EQ(world->fakes.count("unlock journey"), 1);
+    EXPECT_EQ(world->fakes.count("unlock packClear"), 0);  // only packs from the second count
+    EXPECT_EQ(world->app->settings.getInt(AppSettings::maxOpenedPack), 2);
 }
 
 TEST_F(PacksTest, ThePlayersLastOpenPackIsScrolledToTheMiddle) {
-    world = std::make_unique<NavWorld>();
-    world->remote.set("allOpen", "true");
+    world = std::make_unique<GameWorld>();
+    world->setRemote("allOpen", "true");
     world->go(packsSceneName);
     world->settle(600);
     const float r = scene().rowHeight();
@@ -140,16 +140,16 @@ TEST_F(PacksTest, ThePlayersLastOpenPackIsScrolledToTheMiddle) {
 }
 
 TEST_F(PacksTest, TheStarsCardComesAtMilestonesOnlyWhileOnline) {
-    world = std::make_unique<NavWorld>();
-    world->levelStars.fillLevels(12);
+    world = std::make_unique<GameWorld>();
+    world->app->levelStars.fillLevels(12);
     world->go(packsSceneName);
     world->settle(600);
-    EXPECT_EQ(world->settings.getInt(AppSettings::starsShared), 0);  // the clock never synced
+    EXPECT_EQ(world->app->settings.getInt(AppSettings::starsShared), 0);  // the clock never synced
 
     world->syncClock();
     world->go(packsSceneName);
     world->settle(600);
-    EXPECT_EQ(world->settings.getInt(AppSettings::starsShared), 1);
+    EXPECT_EQ(world->app->settings.getInt(AppSettings::starsShared), 1);
     EXPECT_TRUE(world->console.contains("popup_starsCong"));
     for (auto [stars, tier] : {std::pair{9, 0}, {10, 1}, {19, 1}, {20, 2}, {39, 2}, {40, 3}, {60, 4}})
         EXPECT_EQ(starsCardTier(stars), tier) << stars;
@@ -160,9 +160,9 @@ TEST_F(PacksTest, AnOpenPackLeadsToItsLevelsAndBackComesHome) {
     world->tap(row(1));
     world->settle(400);
     EXPECT_EQ(world->scenes().currentSceneName(), "scene_levels");
-    EXPECT_EQ(world->services.count("fullScreen enterance 120"), 1);
+    EXPECT_EQ(world->fakes.count("fullScreen enterance 120"), 1);
     EXPECT_EQ(world->played().back(), "res/sounds/tap1.mp3");
-    EXPECT_EQ(world->settings.getInt(AppSettings::sceneCurrentPackKey), 1);
+    EXPECT_EQ(world->app->settings.getInt(AppSettings::sceneCurrentPackKey), 1);
     world->back();
     world->settle(300);
     EXPECT_EQ(world->scenes().currentSceneName(), packsSceneName);

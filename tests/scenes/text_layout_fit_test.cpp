@@ -10,7 +10,7 @@
 
 #include "dialogs/popup.h"
 #include "model/ui_texts.h"
-#include "scenes/nav_world.h"
+#include "scenes/game_world.h"
 #include "scenes/scene_levels.h"
 #include "scenes/scene_packs.h"
 #include "ui/device_profiles.h"
@@ -18,8 +18,8 @@
 namespace nav {
 namespace {
 
-using nav_testing::NavWorld;
-using nav_testing::WorldOptions;
+using game_testing::GameWorld;
+using game_testing::WorldOptions;
 
 constexpr float tolerance = 1;
 
@@ -105,48 +105,48 @@ void checkTexts(const engine::Group& group, float screenWidth, std::vector<std::
 
 struct Screen {
     const char* name;
-    std::function<void(NavWorld&)> show;
+    std::function<void(GameWorld&)> show;
 };
 
-void showDialog(NavWorld& world, const char* title, const std::string& body) {
+void showDialog(GameWorld& world, const char* title, const std::string& body) {
     dialogs::popup::show(world.scenes(), dialogs::okDialog(title, body, uiTexts::ok));
     world.settle(600);
 }
 
 const std::vector<Screen>& screens() {
     static const std::vector<Screen> all = {
-        {"main menu", [](NavWorld& w) { w.go("scene_main_menu"), w.settle(4000); }},
-        {"packs", [](NavWorld& w) { w.go(packsSceneName), w.settle(1000); }},
+        {"main menu", [](GameWorld& w) { w.go("scene_main_menu"), w.settle(4000); }},
+        {"packs", [](GameWorld& w) { w.go(packsSceneName), w.settle(1000); }},
         {"levels of pack 1",
-         [](NavWorld& w) { w.go(levelsSceneName, engine::SceneParams().set("packIndex", 1)); }},
+         [](GameWorld& w) { w.go(levelsSceneName, engine::SceneParams().set("packIndex", 1)); }},
         {"levels of pack 12",
-         [](NavWorld& w) {
+         [](GameWorld& w) {
              w.go(levelsSceneName, engine::SceneParams().set("packIndex", 12)), w.settle(1000);
          }},
         {"locked pack dialog",
-         [](NavWorld& w) {
+         [](GameWorld& w) {
              w.go(packsSceneName);
              showDialog(w, uiTexts::packLockedTitle, uiTexts::packLockedBody(729));
          }},
         {"hints earned dialog",
-         [](NavWorld& w) {
+         [](GameWorld& w) {
              w.go("scene_main_menu");
              showDialog(w, uiTexts::hintsForStarsTitle, uiTexts::hintsForStarsBody);
          }},
         {"sign-in dialog",
-         [](NavWorld& w) {
+         [](GameWorld& w) {
              w.go("scene_main_menu");
              showDialog(w, uiTexts::signInOptionalTitle, uiTexts::signInOptionalBody);
          }},
         {"connection dialog",
-         [](NavWorld& w) {
+         [](GameWorld& w) {
              w.go("scene_main_menu");
              showDialog(w, uiTexts::connectionTitle, uiTexts::connectionBody);
          }},
         {"toast",
-         [](NavWorld& w) {
+         [](GameWorld& w) {
              w.go(levelsSceneName, engine::SceneParams().set("packIndex", 1));
-             w.toast.show(uiTexts::signInToast, dialogs::ToastOptions{.duration = 1200});
+             w.app->toast.show(uiTexts::signInToast, dialogs::ToastOptions{.duration = 1200});
              w.settle(500);
          }},
     };
@@ -155,9 +155,9 @@ const std::vector<Screen>& screens() {
 
 TEST(TextLayoutFit, NoTextRunsIntoAnotherOrLeavesItsPanelOnAnyDevice) {
     for (const auto& profile : comm::deviceProfiles()) {
-        NavWorld world(WorldOptions{.device = profile.name.c_str()});
-        world.settings.set(AppSettings::popedShouldLogin, true);
-        world.settings.set(AppSettings::popHintsForStars, true);
+        GameWorld world(WorldOptions{.device = profile.name.c_str()});
+        world.app->settings.set(AppSettings::popedShouldLogin, true);
+        world.app->settings.set(AppSettings::popHintsForStars, true);
         for (int level = 1; level <= 99; ++level) world.setStars(level, 3);  // 297 stars, packs 1 to 12 open
         for (const Screen& screen : screens()) {
             screen.show(world);

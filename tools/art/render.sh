@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Renders every SVG source under res-src/ui/ to its PNG under res/ui/ (same relative path), with the
+# Renders every SVG source under res-src/ui/ to its PNG under res/ui/ (same relative path) and to a
+# twice as large NAME@2x.png beside it, with the
 # text set in the fonts shipped in res/fonts/ only. The share picture goes to the resource root as
 # "share_icon.png.txt", the name under which the game ships it.
 #   tools/art/render.sh            regenerate the SVGs from draw_ui.py, then render them all
@@ -38,5 +39,12 @@ for name in "${names[@]}"; do
     rsvg-convert "$src/$name.svg" -o "$target.tmp"
     optipng -quiet -o2 "$target.tmp"
     mv "$target.tmp" "$target"
+    # The same art at twice the pixels for dense screens; the game prefers it and draws it at half
+    # its size. The share picture is not drawn by the game.
+    if [ "$name" != share_icon ]; then
+        rsvg-convert -z 2 "$src/$name.svg" -o "$out/$name@2x.png.tmp"
+        optipng -quiet -o2 "$out/$name@2x.png.tmp"
+        mv "$out/$name@2x.png.tmp" "$out/$name@2x.png"
+    fi
 done
 echo "render: ${#names[@]} images"

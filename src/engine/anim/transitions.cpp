@@ -10,6 +10,7 @@ namespace engine {
 
 struct Transitions::Running {
     TransitionId id;
+    std::uint64_t scope = 0;
     Ref<> target;  // the tweened object, or the owner of a value tween
     bool owned = true;
     Tween tween;                      // property tweens
@@ -131,16 +132,18 @@ TransitionId Transitions::add(Running running) {
     return id;
 }
 
-TransitionId Transitions::to(DisplayObject& object, Tween tween) {
+TransitionId Transitions::to(std::uint64_t scope, DisplayObject& object, Tween tween) {
     Running running;
+    running.scope = scope;
     running.target = Ref<>(object);
     running.start = clock_.now() + std::max(tween.delay, 0);
     running.tween = std::move(tween);
     return add(std::move(running));
 }
 
-TransitionId Transitions::from(DisplayObject& object, Tween tween) {
+TransitionId Transitions::from(std::uint64_t scope, DisplayObject& object, Tween tween) {
     Running running;
+    running.scope = scope;
     running.target = Ref<>(object);
     running.start = clock_.now() + std::max(tween.delay, 0);
     running.to = read(object);
@@ -151,8 +154,9 @@ TransitionId Transitions::from(DisplayObject& object, Tween tween) {
     return add(std::move(running));
 }
 
-TransitionId Transitions::animate(ValueTween tween, Ref<> owner) {
+TransitionId Transitions::animate(std::uint64_t scope, ValueTween tween, Ref<> owner) {
     Running running;
+    running.scope = scope;
     running.owned = owner.getEvenIfRemoved() != nullptr;
     running.target = std::move(owner);
     running.start = clock_.now() + std::max(tween.delay, 0);
@@ -175,21 +179,28 @@ void Transitions::cancelAll(const DisplayObject& object) {
     if (!stepping_) std::erase_if(running_, [](const Running& r) { return r.cancelled; });
 }
 
-void Transitions::cancelAll() {
-    for (auto& running : running_) running.cancelled = true;
-    if (!stepping_) running_.clear();
+void Transitions::cancelScope(std::uint64_t scope) {
+    for (auto& running : running_)
+        if (running.scope == scope) running.cancelled = true;
+    if (!stepping_) std::erase_if(running_, [](const Running& r) { return r.cancelled; });
+}
+
+bool Transitions::live(const Running& running) {
+    return !running.cancelled && (!running.owned || running.target);
 }
 
 bool Transitions::isActive(TransitionId id) const {
-    return std::any_of(running_.begin(), running_.end(), [id](const Running& r) {
-        return r.id == id && !r.cancelled && (!r.owned || r.target);
-    });
+    return std::any_of(running_.begin(), running_.end(),
+                       [id](const Running& r) { return r.id == id && live(r); });
 }
 
 std::size_t Transitions::count() const {
-    return static_cast<std::size_t>(std::count_if(running_.begin(), running_.end(), [](const Running& r) {
-        return !r.cancelled && (!r.owned || r.target);
-    }));
+    return static_cast<std::size_t>(std::count_if(running_.begin(), running_.end(), live));
+}
+
+std::size_t Transitions::countScope(std::uint64_t scope) const {
+    return static_cast<std::size_t>(std::count_if(
+        running_.begin(), running_.end(), [scope](const Running& r) { return r.scope == scope && live(r); }));
 }
 
 void Transitions::step() {

@@ -1,6 +1,7 @@
 // Transitions are data: a Tween names the target values of an object's properties, a time, a
 // delay, an easing and what to call when done. They move only when the engine steps and stop
-// by themselves once their object is removed (onComplete is then not called).
+// by themselves once their object is removed (onComplete is then not called). Every transition
+// belongs to a scope (engine::Scope), which is the only way to start one, and stops with it.
 #pragma once
 
 #include <cstdint>
@@ -48,6 +49,8 @@ struct ValueTween {
     std::function<void()> onComplete{};
 };
 
+class Scope;
+
 class Transitions {
 public:
     explicit Transitions(const Clock& clock);
@@ -55,16 +58,8 @@ public:
     Transitions(const Transitions&) = delete;
     Transitions& operator=(const Transitions&) = delete;
 
-    // From the object's values when the delay ends to the tween's values.
-    TransitionId to(DisplayObject& object, Tween tween);
-    // The object takes the tween's values at once and moves back to the values it has now.
-    TransitionId from(DisplayObject& object, Tween tween);
-    // Tied to `owner` when one is given: stops once that object is removed.
-    TransitionId animate(ValueTween tween, Ref<> owner = {});
-
     void cancel(TransitionId id);  // onComplete is not called
     void cancelAll(const DisplayObject& object);
-    void cancelAll();
     bool isActive(TransitionId id) const;
     std::size_t count() const;
 
@@ -73,12 +68,23 @@ public:
     void step();
 
 private:
+    friend class Scope;
+    // From the object's values when the delay ends to the tween's values.
+    TransitionId to(std::uint64_t scope, DisplayObject& object, Tween tween);
+    // The object takes the tween's values at once and moves back to the values it has now.
+    TransitionId from(std::uint64_t scope, DisplayObject& object, Tween tween);
+    // Tied to `owner` when one is given: stops once that object is removed.
+    TransitionId animate(std::uint64_t scope, ValueTween tween, Ref<> owner);
+    void cancelScope(std::uint64_t scope);
+    std::size_t countScope(std::uint64_t scope) const;
+
     struct Values {
         float x = 0, y = 0, alpha = 1, xScale = 1, yScale = 1, rotation = 0;
         float width = 0, height = 0, desaturation = 0;
         Color color;
     };
     struct Running;
+    static bool live(const Running& running);
 
     TransitionId add(Running running);
     static Values read(const DisplayObject& object);

@@ -88,4 +88,12 @@ void EventBus::deliverPending() {
 
 bool EventBus::hasPending() const { return !state_->pending.empty(); }
 
+std::size_t EventBus::listenerCount() const {
+    std::size_t count = 0;
+    for (const auto& [type, listeners] : state_->listeners)
+        count += static_cast<std::size_t>(
+            std::count_if(listeners.begin(), listeners.end(), [](const auto& l) { return !l.removed; }));
+    return count;
+}
+
 }  // namespace engine

@@ -49,9 +49,8 @@ public:
     // called again.
     template <class E>
     [[nodiscard]] Subscription on(std::function<void(const E&)> listener) {
-        return subscribe(typeid(E), [fn = std::move(listener)](const void* event) {
-            fn(*static_cast<const E*>(event));
-        });
+        return subscribe(
+            typeid(E), [fn = std::move(listener)](const void* event) { fn(*static_cast<const E*>(event)); });
     }
 
     // Delivers at once, unless an event is being delivered right now: then the event waits
@@ -66,6 +65,8 @@ public:
     // events raised by these deliveries wait for the next call.
     void deliverPending();
     bool hasPending() const;
+    // Listeners subscribed now, of every event type.
+    std::size_t listenerCount() const;
 
 private:
     using Slot = std::function<void(const void*)>;

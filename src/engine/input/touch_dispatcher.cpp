@@ -81,6 +81,8 @@ TouchDispatcher::TouchDispatcher(const Clock& clock)
 
 TouchDispatcher::~TouchDispatcher() = default;
 
+std::size_t TouchDispatcher::listenerCount() const { return listeners_->entries.size(); }
+
 TouchSubscription TouchDispatcher::addListener(TouchListener listener) {
     const std::size_t id = listeners_->nextId++;
     listeners_->entries.push_back({id, std::move(listener)});

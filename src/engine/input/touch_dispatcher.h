@@ -58,6 +58,7 @@ public:
 
     // Screen-wide: called with what no object consumed (target null), in the order added.
     [[nodiscard]] TouchSubscription addListener(TouchListener listener);
+    std::size_t listenerCount() const;
 
     // A touch that ends no farther than this from where it began is also a tap.
     float tapSlop = 20;

@@ -5,6 +5,13 @@
 namespace engine {
 namespace {
 
+#ifdef __EMSCRIPTEN__
+// The browser build has no threads: each picture is decoded when the renderer takes it.
+constexpr auto decodePolicy = std::launch::deferred;
+#else
+constexpr auto decodePolicy = std::launch::async;
+#endif
+
 // Each factor × factor block becomes one pixel; colours are weighed by their alpha so that
 // transparent pixels do not darken the edges.
 RgbaImage shrink(const RgbaImage& image, int factor) {
@@ -39,7 +46,7 @@ void ImagePreloader::preload(const std::vector<std::string>& paths, int maxWidth
     for (const auto& path : paths) {
         if (pending_.contains(path)) continue;
         pending_.emplace(
-            path, std::async(std::launch::async, [file = resources_ / path, maxWidth, maxHeight] {
+            path, std::async(decodePolicy, [file = resources_ / path, maxWidth, maxHeight] {
                 Decoded decoded;
                 decoded.image = readPng(file, &decoded.error);
                 if (decoded.image && maxWidth > 0 && maxHeight > 0) {

@@ -1,6 +1,7 @@
 // Decodes picture files on worker threads ahead of their first use, so the first frame does not
 // wait for a large picture while the window is still opening. The renderer takes what is ready
-// (or waits for what is under way) and reads everything else itself.
+// (or waits for what is under way) and reads everything else itself. Without threads (the
+// browser build) the pictures are decoded, and shrunk the same way, when taken.
 #pragma once
 
 #include <filesystem>

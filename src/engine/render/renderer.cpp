@@ -15,6 +15,7 @@
 #include "engine/display/rect.h"
 #include "engine/display/text.h"
 #include "engine/render/image_preloader.h"
+#include "engine/render/pixel_file.h"
 #include "engine/render/shapes.h"
 #include "engine/text/text_layout.h"
 
@@ -118,6 +119,14 @@ struct Renderer::Impl final : DrawVisitor {
     };
     std::unordered_map<std::string, ImageEntry> images;
     std::unordered_map<std::string, std::optional<Size>> sizes;
+    std::unordered_map<std::string, PixelFile> files;
+
+    // Resolved once per picture, before any cache of pixels is asked.
+    const PixelFile& fileFor(const std::string& path) {
+        auto [found, added] = files.try_emplace(path);
+        if (added) found->second = pixelFile(resources, path);
+        return found->second;
+    }
 
     struct TextEntry {
         Texture texture;
@@ -262,7 +271,8 @@ struct Renderer::Impl final : DrawVisitor {
         return entry.grey ? entry.grey.get() : entry.colour.get();
     }
 
-    bool maskTextures(const std::string& path, SDL_Texture*& shows, SDL_Texture*& hidden) {
+    bool maskTextures(const std::string& picture, SDL_Texture*& shows, SDL_Texture*& hidden) {
+        const std::string& path = fileFor(picture).path;
         ImageEntry& entry = image(path);
         if (entry.failed) return false;
         if (!entry.shows) {
@@ -330,13 +340,15 @@ struct Renderer::Impl final : DrawVisitor {
 
     void image(const Image& object, const DrawState& state) override {
         if (!object.hasSize() || object.width() <= 0 || object.height() <= 0) return;
-        ImageEntry& entry = image(object.path());
+        const PixelFile& file = fileFor(object.path());
+        ImageEntry& entry = image(file.path);
         if (entry.failed) return;
         Bounds uv = Bounds::of(0, 0, 1, 1);
         if (object.sourceRect && !object.sourceRect->empty()) {
+            // The source rectangle is in the pixels of the picture at its natural size.
             const Bounds& source = *object.sourceRect;
-            uv = Bounds::of(source.xMin / entry.width, source.yMin / entry.height, source.xMax / entry.width,
-                            source.yMax / entry.height);
+            const float w = entry.width / file.density, h = entry.height / file.density;
+            uv = Bounds::of(source.xMin / w, source.yMin / h, source.xMax / w, source.yMax / h);
         }
         const Affine m = base * state.world;
         const Bounds area = object.localBounds();
@@ -344,7 +356,7 @@ struct Renderer::Impl final : DrawVisitor {
         if (desaturation < 1)
             quad(entry.colour.get(), SDL_BLENDMODE_BLEND, m, area, uv, shade(object.tint, state.alpha));
         if (desaturation > 0)
-            quad(grey(object.path(), entry), SDL_BLENDMODE_BLEND, m, area, uv,
+            quad(grey(file.path, entry), SDL_BLENDMODE_BLEND, m, area, uv,
                  shade(object.tint, state.alpha * (desaturation < 1 ? desaturation : 1)));
     }
 
@@ -542,10 +554,16 @@ std::optional<RgbaImage> Renderer::capture(const DisplayObject& object) {
 std::optional<Size> Renderer::imageSize(const std::string& path) {
     auto [found, added] = impl_->sizes.try_emplace(path);
     if (added) {
-        if (auto size = readPngSize(impl_->resources / path))
-            found->second = Size{static_cast<float>(size->first), static_cast<float>(size->second)};
+        const PixelFile& file = impl_->fileFor(path);
+        if (auto size = readPngSize(impl_->resources / file.path))
+            found->second = Size{size->first / file.density, size->second / file.density};
     }
     return found->second;
+}
+
+void Renderer::retryMissingImages() {
+    std::erase_if(impl_->images, [](const auto& entry) { return entry.second.failed; });
+    std::erase_if(impl_->sizes, [](const auto& entry) { return !entry.second; });
 }
 
 }  // namespace engine

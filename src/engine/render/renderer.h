@@ -46,6 +46,9 @@ public:
 
     // The pixel size of an image file, from its header (cached).
     std::optional<Size> imageSize(const std::string& path);
+    // Pictures that could not be read are read again the next time they are drawn or measured
+    // (the browser build's clue pictures arrive after the first frame).
+    void retryMissingImages();
 
     struct Stats {
         int drawCalls = 0;

@@ -8,7 +8,13 @@
 
 #include "engine/audio/sdl_audio.h"
 #include "engine/base/console.h"
+#ifdef __EMSCRIPTEN__
+#include "engine/net/fetch_http.h"
+#include "engine/runtime/browser_loop.h"
+#include "engine/system/browser_url_opener.h"
+#else
 #include "engine/net/curl_http.h"
+#endif
 
 namespace engine {
 
@@ -127,15 +133,26 @@ std::unique_ptr<Engine> Engine::create(const EngineOptions& options, std::string
                                                    engine->preloader_.get());
     engine->audio_ = std::make_unique<SdlAudio>(
         folders.resources, options.headless ? SdlAudio::Output::silent : SdlAudio::Output::device);
+#ifdef __EMSCRIPTEN__
+    engine->http_ = std::make_unique<net::FetchHttp>();
+    engine->urls_ = std::make_unique<BrowserUrlOpener>();
+#else
     engine->http_ = std::make_unique<net::CurlHttp>();
     engine->urls_ = std::make_unique<SystemUrlOpener>();
+#endif
     engine->imageSizes_ = std::make_unique<ImageSizes>(*engine->renderer_);
     engine->stage_ = std::make_unique<Stage>();
     engine->stage_->setTextLayout(engine->text_.get());
     engine->stage_->setImageInfo(engine->imageSizes_.get());
+    engine->stage_->setHttp(engine->http_.get());
     engine->alerts_ = std::make_unique<Alerts>(*engine->stage_);
     engine->setContentSize(engine->stage_->contentWidth(), engine->stage_->contentHeight());
     return engine;
+}
+
+void Engine::setHttp(std::unique_ptr<net::Http> http) {
+    http_ = std::move(http);
+    stage_->setHttp(http_.get());
 }
 
 void Engine::setContentSize(float width, float height) {
@@ -173,6 +190,10 @@ void Engine::frame(std::int64_t ms) {
     }
     // Waits for this frame's turn first, so the first frame after start-up shows at once.
     pace();
+    windowFrame(ms);
+}
+
+void Engine::windowFrame(std::int64_t ms) {
     pumpEvents();
     advance(ms);
     draw();
@@ -180,20 +201,43 @@ void Engine::frame(std::int64_t ms) {
 }
 
 void Engine::run() {
+#ifdef __EMSCRIPTEN__
+    runInBrowser(*this);
+#else
     while (!quitting_) frame();
+#endif
+}
+
+bool Engine::frameWhenDue() {
+    const std::uint64_t now = SDL_GetPerformanceCounter();
+    // The browser calls back at the display's rate, and a call a few milliseconds early still
+    // takes the frame: otherwise 30 frames a second on a 60 Hz display would now and then
+    // wait a whole extra display refresh.
+    const std::uint64_t early = SDL_GetPerformanceFrequency() / 250;
+    if (nextFrameAt_ > now + early) return false;
+    scheduleNextFrame(now);
+    const int ms = frameMs();
+    ++frames_;
+    windowFrame(ms);
+    return true;
 }
 
 void Engine::draw() { renderer_->draw(stage_->root()); }
 
 void Engine::pace() {
     const std::uint64_t frequency = SDL_GetPerformanceFrequency();
-    const std::uint64_t frameTicks = frequency / static_cast<std::uint64_t>(fps_);
     std::uint64_t now = SDL_GetPerformanceCounter();
     if (nextFrameAt_ > now) {
         SDL_Delay(static_cast<Uint32>((nextFrameAt_ - now) * 1000 / frequency));
         now = SDL_GetPerformanceCounter();
     }
-    // After a stall (a dragged window, a debugger) pacing starts again instead of racing.
+    scheduleNextFrame(now);
+}
+
+void Engine::scheduleNextFrame(std::uint64_t now) {
+    const std::uint64_t frameTicks = SDL_GetPerformanceFrequency() / static_cast<std::uint64_t>(fps_);
+    // After a stall (a dragged window, a debugger, a hidden tab) pacing starts again instead of
+    // racing.
     if (nextFrameAt_ == 0 || now > nextFrameAt_ + frameTicks * 4) nextFrameAt_ = now;
     nextFrameAt_ += frameTicks;
 }
@@ -206,6 +250,16 @@ Point Engine::windowToContent(float x, float y) const {
     const float sx = windowWidth > 0 ? static_cast<float>(outputWidth) / windowWidth : 1;
     const float sy = windowHeight > 0 ? static_cast<float>(outputHeight) / windowHeight : 1;
     return renderer_->letterbox().toContent({x * sx, y * sy});
+}
+
+Point Engine::contentToWindow(float x, float y) const {
+    int windowWidth = 0, windowHeight = 0;
+    if (platform_->window) SDL_GetWindowSize(platform_->window, &windowWidth, &windowHeight);
+    const auto [outputWidth, outputHeight] = platform_->outputSize();
+    const Point pixel = renderer_->letterbox().toPixels().apply(Point{x, y});
+    const float sx = outputWidth > 0 && windowWidth > 0 ? static_cast<float>(windowWidth) / outputWidth : 1;
+    const float sy = outputHeight > 0 && windowHeight > 0 ? static_cast<float>(windowHeight) / outputHeight : 1;
+    return {pixel.x * sx, pixel.y * sy};
 }
 
 void Engine::touch(TouchPhase phase, float x, float y, int id) {

@@ -54,6 +54,9 @@ public:
     // For tests and tools: sounds go to `audio` from now on.
     void setAudio(std::unique_ptr<Audio> audio) { audio_ = std::move(audio); }
     net::Http& http() { return *http_; }
+    // For tests and deterministic runs: the web client from now on. Set it before building what
+    // fetches (the app's modules keep the client they were given).
+    void setHttp(std::unique_ptr<net::Http> http);
     UrlOpener& urls() { return *urls_; }
     void setUrlOpener(std::unique_ptr<UrlOpener> opener) { urls_ = std::move(opener); }
     Alerts& alerts() { return *alerts_; }
@@ -79,8 +82,12 @@ public:
     int frameMs() const;  // the length of the next full frame
     // Moves time by exactly ms: the stage's timers and transitions and the web answers.
     void advance(std::int64_t ms);
-    // Runs frames until quit() (window mode's main loop).
+    // Runs frames until quit() (window mode's main loop). In a browser it hands the loop to the
+    // browser, which calls back for each frame it draws, and does not return.
     void run();
+    // A host that calls back on its own schedule (a browser's animation frames, where waiting
+    // is not allowed): one frame when its time has come on the real clock, else nothing.
+    bool frameWhenDue();
 
     void quit() { quitting_ = true; }
     bool quitting() const { return quitting_; }
@@ -92,8 +99,9 @@ public:
     bool captureScreen(const std::filesystem::path& file);
     bool capture(const DisplayObject& object, const std::filesystem::path& file);
 
-    // Content coordinates of a point in the window (mouse and touch events).
+    // Content coordinates of a point in the window (mouse and touch events), and back.
     Point windowToContent(float x, float y) const;
+    Point contentToWindow(float x, float y) const;
 
 private:
     Engine();
@@ -101,6 +109,8 @@ private:
     void pumpEvents();
     void draw();
     void pace();
+    void scheduleNextFrame(std::uint64_t now);
+    void windowFrame(std::int64_t ms);
     void touch(TouchPhase phase, float x, float y, int id);
     void suspendOrResume(bool suspend);
 

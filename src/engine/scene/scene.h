@@ -4,9 +4,11 @@
 // always discarded: every visit builds a new one).
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/scene/scene_params.h"
+#include "engine/scene/scope.h"
 
 namespace engine {
 
@@ -31,6 +33,9 @@ public:
     const std::string& name() const { return name_; }
     const SceneParams& params() const { return params_; }
     SceneManager& scenes() const { return *manager_; }
+    // Owns the scene's timers, transitions, subscriptions and back steps; closed as the scene
+    // is discarded (right after `destroy`), so nothing the scene left behind runs afterwards.
+    Scope& scope() const { return *scope_; }
     Stage& stage() const;
     bool isOverlay() const { return isOverlay_; }
     // For an overlay: the scene it shows over (null once that scene is gone).
@@ -41,6 +46,7 @@ private:
     std::string name_;
     SceneParams params_;
     Group* view_ = nullptr;
+    std::unique_ptr<Scope> scope_;
     SceneManager* manager_ = nullptr;
     bool isOverlay_ = false;
 };

@@ -42,13 +42,13 @@ std::optional<SceneEffect> sceneEffectByName(std::string_view name) {
     return std::nullopt;
 }
 
-SceneManager::SceneManager(Stage& stage) : stage_(stage) {}
+SceneManager::SceneManager(Stage& stage) : stage_(stage), effects_(std::make_unique<Scope>(stage)) {}
 
 SceneManager::~SceneManager() { removeAll(); }
 
 void SceneManager::removeAll() {
     if (change_)
-        for (TransitionId id : change_->transitions) stage_.transitions().cancel(id);
+        for (TransitionId id : change_->transitions) effects_->cancel(id);
     change_.reset();
     pending_.clear();
     for (auto* slot : {&overlay_, &leaving_, &current_})
@@ -119,7 +119,7 @@ void SceneManager::request(std::function<void()> action) {
 void SceneManager::finishChange() {
     if (!change_) return;
     auto change = std::move(change_);
-    for (TransitionId id : change->transitions) stage_.transitions().cancel(id);
+    for (TransitionId id : change->transitions) effects_->cancel(id);
     if (Group* in = change->in.get()) {
         in->x = 0;
         in->y = 0;
@@ -150,12 +150,14 @@ std::unique_ptr<SceneManager::Entry> SceneManager::make(const std::string& name,
     s.view_ = &view;
     s.manager_ = this;
     s.isOverlay_ = overlay;
+    s.scope_ = std::make_unique<Scope>(stage_);
     s.create(s.params_);
     return entry;
 }
 
 void SceneManager::discard(std::unique_ptr<Entry> entry) {
     entry->scene->destroy();
+    entry->scene->scope().close();
     if (Group* view = entry->view.get()) view->removeSelf();
     if (Rect* blocker = entry->blocker.get()) blocker->removeSelf();
     // A scene that asked for this change from its own handler may still be running it.
@@ -192,7 +194,7 @@ void SceneManager::runEffect(const SceneChange& change, Group* in, Group* out,
     }
     const float w = stage_.contentWidth(), h = stage_.contentHeight();
     const int time = change.time;
-    Transitions& transitions = stage_.transitions();
+    Scope& transitions = *effects_;
     auto next = std::make_unique<Change>();
     next->in = Ref<Group>(in);
     next->complete = std::move(complete);

@@ -27,6 +27,7 @@
 #include "engine/scene/navigation_state.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_params.h"
+#include "engine/scene/scope.h"
 
 namespace engine {
 
@@ -77,6 +78,8 @@ public:
 
     void registerScene(std::string name, SceneFactory factory);
     bool hasScene(std::string_view name) const;
+    // Forgets every factory, for the owner of what they make going away (after removeAll).
+    void unregisterAll() { factories_.clear(); }
 
     // An unknown name changes nothing (console line).
     void gotoScene(std::string_view name, SceneChange change = {});
@@ -129,6 +132,7 @@ private:
     Ref<Rect> addBlocker(Group& layer, std::size_t index);
 
     Stage& stage_;
+    std::unique_ptr<Scope> effects_;  // the transitions of the changes
     std::map<std::string, SceneFactory, std::less<>> factories_;
     std::unique_ptr<Entry> current_;
     std::unique_ptr<Entry> overlay_;

@@ -19,6 +19,7 @@
 #include "engine/display/group.h"
 #include "engine/input/input_events.h"
 #include "engine/input/touch_dispatcher.h"
+#include "engine/net/http.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/time/clock.h"
 #include "engine/time/timers.h"
@@ -56,6 +57,8 @@ public:
     Transitions& transitions() { return transitions_; }
     EventBus& events() { return bus_; }
     SceneManager& scenes() { return *scenes_; }
+    // The navigation state, or null once the scene manager is going away.
+    NavigationState* navigation() { return scenes_ ? &scenes_->nav : nullptr; }
     TouchDispatcher& touches() { return touches_; }
 
     // Borrowed, may be null: texts then measure by estimate.
@@ -63,6 +66,9 @@ public:
     TextLayout* textLayout() const { return textLayout_; }
     // Borrowed, may be null: images made without a size then stay 0 × 0.
     void setImageInfo(ImageInfo* info) { imageInfo_ = info; }
+    // Borrowed, may be null: the web client that scopes fetch through.
+    void setHttp(net::Http* http) { http_ = http; }
+    net::Http* http() const { return http_; }
 
     // Moves time by exactly ms: timers, then transitions, then the events raised meanwhile,
     // then the removals made during the step.
@@ -113,6 +119,7 @@ private:
     TouchDispatcher touches_{clock_};
     TextLayout* textLayout_ = nullptr;
     ImageInfo* imageInfo_ = nullptr;
+    net::Http* http_ = nullptr;
     std::function<bool(const KeyEvent&)> keyHandler_;
     std::function<void(const AppEvent&)> appHandler_;
 

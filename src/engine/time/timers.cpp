@@ -5,18 +5,15 @@
 
 namespace engine {
 
-TimerId Timers::performWithDelay(int ms, std::function<void()> callback, int iterations) {
-    return performWithDelay(ms, std::move(callback), iterations, Ref<>());
-}
-
-TimerId Timers::performWithDelay(int ms, std::function<void()> callback, int iterations, Ref<> owner) {
+TimerId Timers::performWithDelay(std::uint64_t scope, int ms, std::function<void()> callback, int iterations,
+                                 Ref<> owner) {
     const bool owned = owner.getEvenIfRemoved() != nullptr;
     const int remaining = std::max(iterations, 0);
     // A repeating timer needs time between firings, or one step would never end.
     const int delay = std::max(ms, remaining == 1 ? 0 : 1);
     TimerId id{nextId_++};
     timers_.push_back(
-        {id, clock_.now() + delay, delay, remaining, std::move(callback), owned, std::move(owner)});
+        {id, clock_.now() + delay, delay, remaining, std::move(callback), scope, owned, std::move(owner)});
     return id;
 }
 
@@ -26,20 +23,26 @@ void Timers::cancel(TimerId id) {
     if (!stepping_) std::erase_if(timers_, [](const Timer& t) { return t.cancelled; });
 }
 
-void Timers::cancelAll() {
-    for (auto& timer : timers_) timer.cancelled = true;
-    if (!stepping_) timers_.clear();
+void Timers::cancelScope(std::uint64_t scope) {
+    for (auto& timer : timers_)
+        if (timer.scope == scope) timer.cancelled = true;
+    if (!stepping_) std::erase_if(timers_, [](const Timer& t) { return t.cancelled; });
 }
 
 bool Timers::isActive(TimerId id) const {
     return std::any_of(timers_.begin(), timers_.end(),
-                       [id](const Timer& t) { return t.id == id && !t.cancelled && (!t.owned || t.owner); });
+                       [id](const Timer& t) { return t.id == id && live(t); });
 }
 
+bool Timers::live(const Timer& timer) { return !timer.cancelled && (!timer.owned || timer.owner); }
+
 std::size_t Timers::count() const {
-    return static_cast<std::size_t>(std::count_if(timers_.begin(), timers_.end(), [](const Timer& t) {
-        return !t.cancelled && (!t.owned || t.owner);
-    }));
+    return static_cast<std::size_t>(std::count_if(timers_.begin(), timers_.end(), live));
+}
+
+std::size_t Timers::countScope(std::uint64_t scope) const {
+    return static_cast<std::size_t>(std::count_if(
+        timers_.begin(), timers_.end(), [scope](const Timer& t) { return t.scope == scope && live(t); }));
 }
 
 void Timers::step() {

@@ -120,7 +120,8 @@ TEST_F(ScriptRunnerTest, KeysAndAppEventsReachTheirHandlers) {
 
 TEST_F(ScriptRunnerTest, QuitAndTheGameEndingStopTheScript) {
     EXPECT_EQ(run("quit\nexpectText never"), ScriptRunner::finished);
-    engine().stage().timers().performWithDelay(100, [&] { engine().quit(); });
+    Scope scope(engine().stage());
+    scope.performWithDelay(100, [&] { engine().quit(); });
     EXPECT_EQ(run("wait 5000\nexpectText never"), ScriptRunner::finished);
     EXPECT_LT(engine().stage().clock().now(), 1000);
 }

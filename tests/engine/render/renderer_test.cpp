@@ -235,6 +235,21 @@ TEST_F(RendererTest, MissingImageIsReportedOnceAndDrawsNothing) {
     EXPECT_TRUE(console.contains("res/nowhere.png"));
 }
 
+TEST_F(RendererTest, MissingImageThatArrivesLaterIsDrawnOnceRetried) {
+    auto& picture = stage.root().add<Image>("res/later.png", 40, 40);
+    picture.x = picture.y = 50;
+    EXPECT_TRUE(pixelIs(frame(), 100, 100, black));
+    EXPECT_FALSE(renderer->imageSize("res/later.png"));
+    writeImage("later.png", 4, 4, red, red);
+    // Kept as missing until asked to look again.
+    EXPECT_TRUE(pixelIs(frame(), 100, 100, black));
+    EXPECT_FALSE(renderer->imageSize("res/later.png"));
+    renderer->retryMissingImages();
+    EXPECT_TRUE(pixelIs(frame(), 100, 100, red));
+    ASSERT_TRUE(renderer->imageSize("res/later.png"));
+    EXPECT_EQ(renderer->imageSize("res/later.png")->width, 4);
+}
+
 TEST_F(RendererTest, CorruptImageIsReportedAndDrawsNothing) {
     std::ofstream(resources / "res/broken.png") << "\x89PNG\r\n\x1a\n not really";
     ConsoleCapture console;

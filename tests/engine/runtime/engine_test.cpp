@@ -17,7 +17,8 @@ TEST(EngineTest, FramesKeepThirtyToTheSecond) {
     testing_support::HeadlessEngine headless;
     Engine& engine = *headless.engine;
     int fired = 0;
-    engine.stage().timers().performWithDelay(
+    Scope scope(engine.stage());
+    scope.performWithDelay(
         1000, [&] { ++fired; }, 0);
     for (int i = 0; i < 29; ++i) engine.frame();
     EXPECT_EQ(fired, 0);

@@ -182,7 +182,7 @@ TEST(BackKey, AStepMayClearItselfWhileItRuns) {
     f.scenes.gotoScene("scene_board");
     f.scenes.nav.onBack = [&] {
         f.scenes.nav.onBack = nullptr;  // the board's leave step clears itself
-        f.stage.timers().performWithDelay(800, [&] { f.scenes.gotoScene("scene_levels"); });
+        f.scenes.currentScene()->scope().performWithDelay(800, [&] { f.scenes.gotoScene("scene_levels"); });
         return true;
     };
     EXPECT_TRUE(f.back());

@@ -7,6 +7,7 @@
 
 #include "engine/display/rect.h"
 #include "engine/scene/scene_params.h"
+#include "engine/scene/scope.h"
 
 namespace {
 
@@ -16,17 +17,18 @@ struct Raised {
 
 TEST(Stage, AStepRunsTimersThenTransitionsThenEventsThenRemovals) {
     engine::Stage stage;
+    engine::Scope scope(stage);
     std::vector<std::string> log;
     auto& box = stage.sceneLayer().add<engine::Rect>(10, 10);
     engine::Ref<> handle(box);
     auto subscription = stage.events().on<Raised>([&](const Raised& r) {
         log.push_back("event" + std::to_string(r.n) + (handle.getEvenIfRemoved() ? " box still there" : ""));
     });
-    stage.transitions().to(box, {.x = 5, .time = 100, .onComplete = [&] {
-                                     log.push_back("transition");
-                                     stage.events().dispatch(Raised{2});
-                                 }});
-    stage.timers().performWithDelay(100, [&] {
+    scope.to(box, {.x = 5, .time = 100, .onComplete = [&] {
+                       log.push_back("transition");
+                       stage.events().dispatch(Raised{2});
+                   }});
+    scope.performWithDelay(100, [&] {
         log.push_back("timer");
         stage.events().dispatch(Raised{1});  // delivered at once: nothing is being delivered
         box.removeSelf();
@@ -39,12 +41,13 @@ TEST(Stage, AStepRunsTimersThenTransitionsThenEventsThenRemovals) {
 
 TEST(Stage, EventsRaisedDuringDeliveryArriveInTheSameStep) {
     engine::Stage stage;
+    engine::Scope scope(stage);
     std::vector<int> seen;
     auto subscription = stage.events().on<Raised>([&](const Raised& r) {
         seen.push_back(r.n);
         if (r.n == 1) stage.events().dispatch(Raised{2});
     });
-    stage.timers().performWithDelay(10, [&] { stage.events().dispatch(Raised{1}); });
+    scope.performWithDelay(10, [&] { stage.events().dispatch(Raised{1}); });
     stage.advance(10);
     EXPECT_EQ(seen, (std::vector<int>{1, 2}));
 }

@@ -1,0 +1,14 @@
+#include "engine/render/pixel_file.h"
+
+namespace engine {
+
+PixelFile pixelFile(const std::filesystem::path& resources, const std::string& path) {
+    constexpr std::string_view extension = ".png";
+    if (path.size() <= extension.size() || !path.ends_with(extension)) return {path, 1};
+    std::string doubled = path.substr(0, path.size() - extension.size()) + "@2x" + std::string(extension);
+    std::error_code error;
+    if (std::filesystem::is_regular_file(resources / doubled, error)) return {std::move(doubled), 2};
+    return {path, 1};
+}
+
+}  // namespace engine

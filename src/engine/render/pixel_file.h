@@ -1,0 +1,18 @@
+// Which file draws a picture: "name@2x.png" beside "name.png" holds the same art at twice the
+// pixels and is preferred, drawn at half its pixel size, so art stays sharp on dense screens.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace engine {
+
+struct PixelFile {
+    std::string path;   // relative to the resource folder, like the picture's own path
+    float density = 1;  // file pixels per content unit at the picture's natural size
+};
+
+// The file for the picture `path` (relative to `resources`): its @2x sibling when that exists.
+PixelFile pixelFile(const std::filesystem::path& resources, const std::string& path);
+
+}  // namespace engine
