@@ -89,6 +89,9 @@ void SceneMainMenu::create(const engine::SceneParams&) {
     transitions.from(logo, {.alpha = 0, .time = 400});
 
     const auto tile = [&](bool top, float row, float column, float alpha) {
+        // On a short screen the bottom rows sit one row lower, which puts the last one half off
+        // the screen: a cut tile reads as a fault, so it is left out.
+        if (!top && grid.bottomRowY(row) + t / 2 > height) return;
         auto& image = view().add<engine::Image>("res/ui/mainmenu_bgtile.png", t, t);
         image.name = "mosaic_tile";
         image.x = grid.columnX(column);

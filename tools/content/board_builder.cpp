@@ -154,6 +154,17 @@ private:
         }
     }
 
+    // New packs follow the kept ones on the curve: no entry more than a point easier than the mean
+    // score of the last nine kept boards joins them (the curve would dip); easier ones wait in the
+    // bank for a rebuild of every pack.
+    int keptFloor() const {
+        if (kept_.empty()) return kMinScore;
+        const std::size_t from = result_.boards.size() >= kBoardsPerPack ? result_.boards.size() - kBoardsPerPack : 0;
+        double sum = 0;
+        for (std::size_t b = from; b < result_.boards.size(); ++b) sum += result_.boards[b].meanScore();
+        return std::max(kMinScore, static_cast<int>(sum / static_cast<double>(result_.boards.size() - from)) - 1);
+    }
+
     // A kept clue keeps its place, answer and keys; its texts and picture follow the bank, where
     // corrections are made.
     void refreshKept(const std::string& board, ClueRecord& clue, const BankEntry& entry) {
@@ -183,10 +194,16 @@ private:
             return bank_.entries[a].score < bank_.entries[b].score;
         });
         std::map<std::string, std::size_t> owner;
+        const int floor = keptFloor();
         for (const std::size_t id : ids) {
             const BankEntry& entry = bank_.entries[id];
             if (words_[id].letters.size() > static_cast<std::size_t>(kMaxSide)) {
                 result_.leftovers.push_back({&entry, "longer than the largest board (10 letters)"});
+                continue;
+            }
+            if (entry.score < floor) {
+                result_.leftovers.push_back(
+                    {&entry, "easier than the kept packs the new ones follow (score below " + std::to_string(floor) + ")"});
                 continue;
             }
             const std::string key = stringUtils::removeBlanks(entry.clue.a);

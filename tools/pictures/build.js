@@ -95,6 +95,7 @@ function planClues() {
     const folder = KIND_FOLDER[d.kind];
     const file = `${folder}/${d.name}.png`;
     const entry = { cat: d.cat || KIND_CAT[d.kind], kind: d.kind, q: file, a: d.a, score: d.score };
+    if (d.alt) entry.alt = d.alt;
     const colour = pastelFor(d.name);
     const jobs = [];
     if (d.kind === 'shadow') {
