@@ -4,6 +4,7 @@
 // draws exactly what a GPU one does. Also captures the output or one object to pixels.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -53,9 +54,17 @@ public:
     struct Stats {
         int drawCalls = 0;
         int triangles = 0;
+        int targetSwitches = 0;   // offscreen pictures drawn into (masked groups)
+        int picturesCreated = 0;  // picture textures decoded and made
     };
     // What the last draw() cost.
     const Stats& stats() const;
+
+    // Picture textures are kept within `bytes` (see PictureCache); what they take now.
+    void setPictureBudget(std::size_t bytes);
+    std::size_t pictureBytes() const;
+    // What the text bitmaps take (kept within 16 MiB and 512 texts).
+    std::size_t textBytes() const;
 
 private:
     struct Impl;

@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
@@ -39,9 +43,15 @@ struct Engine::Platform {
 };
 
 struct Engine::ImageSizes final : ImageInfo {
-    explicit ImageSizes(Renderer& renderer) : renderer(renderer) {}
-    std::optional<Size> imageSize(const std::string& path) override { return renderer.imageSize(path); }
-    Renderer& renderer;
+    explicit ImageSizes(Engine& engine) : engine(engine) {}
+    std::optional<Size> imageSize(const std::string& path) override { return engine.renderer().imageSize(path); }
+    // A headless run decodes only what it draws.
+    void prefetch(const std::vector<std::string>& paths) override {
+        if (engine.headless()) return;
+        const auto [width, height] = engine.platform_->outputSize();
+        engine.preloader_->preload(paths, width, height);
+    }
+    Engine& engine;
 };
 
 namespace {
@@ -62,6 +72,17 @@ std::string keyName(const SDL_Keysym& key) {
     return name;
 }
 
+// Pictures and their textures are large blocks that come and go as scenes change. By default
+// glibc raises its mapping threshold each time such a block is freed, after which later ones
+// come from the heap and their pages stay with the process: resident memory then grows with
+// every board played although the textures stay within their budget. A fixed threshold keeps
+// every large block a mapping of its own, returned whole when freed.
+void returnLargeBlocksWhenFreed() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
+}
+
 }  // namespace
 
 Engine::Engine() = default;
@@ -69,6 +90,7 @@ Engine::Engine() = default;
 Engine::~Engine() = default;
 
 std::unique_ptr<Engine> Engine::create(const EngineOptions& options, std::string& error) {
+    returnLargeBlocksWhenFreed();
     std::unique_ptr<Engine> engine(new Engine());
     engine->folders_ = options.folders;
     engine->headless_ = options.headless;
@@ -78,7 +100,7 @@ std::unique_ptr<Engine> Engine::create(const EngineOptions& options, std::string
     const auto [width, height] =
         options.windowSize.value_or(std::pair{options.screenWidth, options.screenHeight});
     engine->preloader_ = std::make_unique<ImagePreloader>(options.folders.resources);
-    engine->preloader_->preload(options.preloadImages, width, height);
+    if (!options.headless) engine->preloader_->preload(options.preloadImages, width, height);
 
     // Headless draws with the software renderer into a picture of its own and needs no video
     // driver at all, unless one is named (SDL_VIDEODRIVER=offscreen draws with OpenGL
@@ -131,6 +153,7 @@ std::unique_ptr<Engine> Engine::create(const EngineOptions& options, std::string
     engine->text_ = std::make_unique<TextLayout>(folders.resources / "res/fonts");
     engine->renderer_ = std::make_unique<Renderer>(platform.renderer, folders.resources, engine->text_.get(),
                                                    engine->preloader_.get());
+    engine->renderer_->setPictureBudget(options.pictureBudgetBytes);
     engine->audio_ = std::make_unique<SdlAudio>(
         folders.resources, options.headless ? SdlAudio::Output::silent : SdlAudio::Output::device);
 #ifdef __EMSCRIPTEN__
@@ -140,12 +163,13 @@ std::unique_ptr<Engine> Engine::create(const EngineOptions& options, std::string
     engine->http_ = std::make_unique<net::CurlHttp>();
     engine->urls_ = std::make_unique<SystemUrlOpener>();
 #endif
-    engine->imageSizes_ = std::make_unique<ImageSizes>(*engine->renderer_);
+    engine->imageSizes_ = std::make_unique<ImageSizes>(*engine);
     engine->stage_ = std::make_unique<Stage>();
     engine->stage_->setTextLayout(engine->text_.get());
     engine->stage_->setImageInfo(engine->imageSizes_.get());
     engine->stage_->setHttp(engine->http_.get());
     engine->alerts_ = std::make_unique<Alerts>(*engine->stage_);
+    engine->frameLog_ = FrameLog::fromEnvironment();
     engine->setContentSize(engine->stage_->contentWidth(), engine->stage_->contentHeight());
     return engine;
 }
@@ -184,20 +208,33 @@ void Engine::frame() {
 }
 
 void Engine::frame(std::int64_t ms) {
-    if (headless_) {
+    if (headless_ && !frameLog_) {
         advance(ms);
         return;
     }
     // Waits for this frame's turn first, so the first frame after start-up shows at once.
-    pace();
+    if (!headless_) pace();
     windowFrame(ms);
 }
 
 void Engine::windowFrame(std::int64_t ms) {
-    pumpEvents();
+    const std::uint64_t start = SDL_GetPerformanceCounter();
+    if (!headless_) pumpEvents();
     advance(ms);
+    const std::uint64_t stepped = SDL_GetPerformanceCounter();
+    // A headless run with the frame log draws every frame as a window would, to time it.
     draw();
-    SDL_RenderPresent(platform_->renderer);
+    const std::uint64_t drawn = SDL_GetPerformanceCounter();
+    if (!headless_) SDL_RenderPresent(platform_->renderer);
+    if (frameLog_) {
+        const double tickMs = 1000.0 / static_cast<double>(SDL_GetPerformanceFrequency());
+        const SceneManager& scenes = stage_->scenes();
+        std::string scene = scenes.currentSceneName();
+        if (const std::string overlay = scenes.overlayName(); !overlay.empty()) scene += "+" + overlay;
+        frameLog_->record(static_cast<double>(stepped - start) * tickMs, static_cast<double>(drawn - stepped) * tickMs,
+                          static_cast<double>(SDL_GetPerformanceCounter() - start) * tickMs, scene,
+                          renderer_->stats(), renderer_->pictureBytes());
+    }
 }
 
 void Engine::run() {

@@ -4,6 +4,7 @@
 // and a headless run see the same clock; headless only runs as fast as the machine goes.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -14,7 +15,9 @@
 #include "engine/audio/audio.h"
 #include "engine/net/http.h"
 #include "engine/render/image_preloader.h"
+#include "engine/render/picture_cache.h"
 #include "engine/render/renderer.h"
+#include "engine/runtime/frame_log.h"
 #include "engine/scene/stage.h"
 #include "engine/system/alert.h"
 #include "engine/system/folders.h"
@@ -35,8 +38,10 @@ struct EngineOptions {
     std::string title = "Tilwan";
     Folders folders;
     // Pictures the first frame shows, decoded on worker threads while the window opens (and
-    // shrunk when they are more than twice the size of the window).
+    // shrunk to the window). A headless run only decodes what it draws.
     std::vector<std::string> preloadImages;
+    // The most that picture textures may take while others wait to be drawn again.
+    std::size_t pictureBudgetBytes = PictureCache::defaultBudgetBytes;
 };
 
 class Engine {
@@ -75,7 +80,8 @@ public:
 
     // One frame: paced to the real clock, the window's events, then time moves by one frame
     // (1000 / fps ms, spread so that fps frames make exactly one second), then the window is
-    // drawn and presented. Headless: only the time step, at once.
+    // drawn and presented. Headless: only the time step, at once (and the drawing when the
+    // frame log is on, see FrameLog).
     void frame();
     // A frame of exactly ms (a script's wait that ends between two frames).
     void frame(std::int64_t ms);
@@ -136,6 +142,7 @@ private:
     std::unique_ptr<ImageSizes> imageSizes_;
     std::unique_ptr<Stage> stage_;
     std::unique_ptr<Alerts> alerts_;
+    std::unique_ptr<FrameLog> frameLog_;  // TILWAN_FRAME_LOG
 };
 
 }  // namespace engine
