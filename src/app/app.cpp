@@ -57,7 +57,8 @@ App::App(engine::Engine& engine, AppOptions appOptions, platform::Services servi
       context{engine.stage(), scope,       engine.urls(), device,        settings,      configuration,
               eventRecorder,  sounds,      coinsManager,  networkClock,  dateTimeUtils, clueHintsState,
               crosswordDB,    levelMapper, levelStars,    levelProgress, random,        platform,
-              toast,          follow,      howToPlay} {
+              toast,          follow,      howToPlay},
+      progressRestore(context) {
     startUp();
 }
 
@@ -137,7 +138,7 @@ void App::startUp() {
         return platform.fullScreenAds->handleBackKey();
     };
     stage.scenes().backHooks.endApp = [this] { engine.quit(); };
-    registerGameScenes(stage.scenes(), context);
+    registerGameScenes(stage.scenes(), context, progressRestore);
     stage.scenes().gotoScene("scene_main_menu", {engine::SceneEffect::none, 0, {}, true});
     if (auto message = launchNotificationMessage(options.launchArguments))
         platform.notifications->handleMessage(*message);

@@ -1,6 +1,8 @@
 #include "config/comm_datetime_utils.h"
 
+#include <algorithm>
 #include <ctime>
+#include <initializer_list>
 #include <locale>
 #include <sstream>
 #include <string>
@@ -16,8 +18,28 @@ namespace {
 constexpr date::year earliestYear{1970};
 constexpr date::year latestYear{2200};
 
+// Whether `text` is laid out as `shape`: 'd' a digit, 'a' an ASCII letter, anything else itself.
+// The date library reads a field such as the seconds as a floating number and converts it
+// without a range check, so only texts of the expected layout reach it.
+bool hasShape(std::string_view text, std::string_view shape) {
+    if (text.size() != shape.size()) return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        const bool fits = shape[i] == 'd'   ? c >= '0' && c <= '9'
+                          : shape[i] == 'a' ? (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')
+                                            : c == shape[i];
+        if (!fits) return false;
+    }
+    return true;
+}
+
 template <class Time>
-std::optional<Time> parseWith(std::string_view text, const char* format) {
+std::optional<Time> parseWith(std::string_view text, const char* format,
+                              std::initializer_list<std::string_view> shapes) {
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r' || text.back() == '\n'))
+        text.remove_suffix(1);
+    if (std::none_of(shapes.begin(), shapes.end(), [&](std::string_view shape) { return hasShape(text, shape); }))
+        return std::nullopt;
     std::istringstream in{std::string(text)};
     in.imbue(std::locale::classic());
     Time time{};
@@ -33,11 +55,12 @@ std::optional<Time> parseWith(std::string_view text, const char* format) {
 }  // namespace
 
 std::optional<date::sys_seconds> DateTimeUtils::parseHttpDate(std::string_view text) {
-    return parseWith<date::sys_seconds>(text, "%a, %d %b %Y %H:%M:%S GMT");
+    return parseWith<date::sys_seconds>(text, "%a, %d %b %Y %H:%M:%S GMT", {"aaa, dd aaa dddd dd:dd:dd GMT"});
 }
 
 std::optional<date::local_seconds> DateTimeUtils::parseConfigDate(std::string_view text) {
-    return parseWith<date::local_seconds>(text, "%d %b %Y %H:%M:%S");
+    return parseWith<date::local_seconds>(text, "%d %b %Y %H:%M:%S",
+                                          {"dd aaa dddd dd:dd:dd", "d aaa dddd dd:dd:dd"});
 }
 
 LocalDateTime DateTimeUtils::toLocal(date::sys_time<std::chrono::milliseconds> utc) {

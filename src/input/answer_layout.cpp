@@ -5,6 +5,13 @@
 
 #include "model/string_utils.h"
 
+namespace {
+
+constexpr float keysGap = 14;
+constexpr float bottomMargin = 28;
+
+}  // namespace
+
 AnswerEntryLayout layoutAnswerEntry(float contentWidth, float contentHeight, float questionBottom,
                                     float safeAreaBottom, int letterCount, float scale) {
     AnswerEntryLayout layout;
@@ -16,9 +23,13 @@ AnswerEntryLayout layoutAnswerEntry(float contentWidth, float contentHeight, flo
     layout.keyRows = 2;
     layout.keyCols = std::max((std::max(letterCount, 0) + 1) / 2, 6);
     layout.keysWidth = std::min(0.92f * contentWidth, 800.0f);
-    layout.keysHeight = contentHeight - 16 - layout.holderBottom - safeAreaBottom;
+    // A gap under the answer places and a margin above the screen's bottom edge, so that neither
+    // the places nor the edge touch a row of keys on the shortest screens.
+    const float keysTop = layout.holderBottom + keysGap * scale;
+    const float keysBottom = contentHeight - bottomMargin * scale - safeAreaBottom;
+    layout.keysHeight = keysBottom - keysTop;
     layout.keysCenterX = contentWidth / 2;
-    layout.keysCenterY = layout.holderBottom + layout.keysHeight / 2 - 2;
+    layout.keysCenterY = (keysTop + keysBottom) / 2;
     return layout;
 }
 

@@ -43,9 +43,10 @@ bool LevelProgress::openNextPack() {
     return true;
 }
 
-bool LevelProgress::isOpen(const PackInfo& pack) const {
-    return packIsOpen(pack, levelStars_.total(), maxSolvedLevel(),
-                      configuration_.getBool(AppConfiguration::allOpen));
+bool LevelProgress::isOpen(const PackInfo& pack) const { return isOpen(pack, levelStars_.total()); }
+
+bool LevelProgress::isOpen(const PackInfo& pack, int totalStars) const {
+    return packIsOpen(pack, totalStars, maxSolvedLevel(), configuration_.getBool(AppConfiguration::allOpen));
 }
 
 bool LevelProgress::isLevelOpen(int level) const {

@@ -34,6 +34,8 @@ public:
     bool openNextPack();
 
     bool isOpen(const PackInfo& pack) const;
+    // The same, with the total of the player's stars already counted (a list of every pack).
+    bool isOpen(const PackInfo& pack, int totalStars) const;
     bool isLevelOpen(int level) const;
 
 private:

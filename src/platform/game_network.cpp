@@ -6,7 +6,7 @@ namespace platform {
 
 using engine::debug;
 
-void ConsoleGameNetwork::login(bool startedByUser) {
+void ConsoleGameNetwork::login(bool startedByUser, std::function<void()>) {
     debug(std::string("game network: would sign in") +
           (startedByUser ? " for the player" : " automatically"));
 }
@@ -26,7 +26,7 @@ void ConsoleGameNetwork::setHighScore(const std::string& leaderboardId, int scor
 }
 
 void ConsoleGameNetwork::loadLocalPlayerScore(const std::string& leaderboardId,
-                                              std::function<void(std::optional<int>, int)>) {
+                                              std::function<void(const PlayerScore&)>) {
     debug("game network: would ask " + leaderboardId + " for the player's rank");
 }
 

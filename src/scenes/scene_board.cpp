@@ -11,6 +11,7 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/scope.h"
 #include "engine/scene/stage.h"
+#include "hints/picture_kind.h"
 #include "input/answer_layout.h"
 #include "model/crossword_db.h"
 #include "model/level_mapper.h"
@@ -240,6 +241,12 @@ void SceneBoard::gridInputEnd(const std::vector<Cell>& cells) {
 }
 
 void SceneBoard::markClue(const Clue& clue, const std::vector<Cell>& cells) {
+    // The clue's pictures decode while its word lights up.
+    if (clue.isImage()) {
+        std::vector<std::string> pictures{cluePicturesFolder + clue.getQueston()};
+        if (clue.q2()) pictures.push_back(cluePicturesFolder + *clue.q2());
+        stage().prefetchImages(pictures);
+    }
     const std::vector<Cell> positions = clue.getPositions();
     auto indexOf = [&positions](Cell cell) {
         return static_cast<int>(std::find(positions.begin(), positions.end(), cell) - positions.begin());

@@ -64,13 +64,16 @@ void ScenePacks::create(const engine::SceneParams&) {
                           static_cast<int>(configuration.getInt(AppConfiguration::crossPackB)));
     const auto& packs = context_.crosswordDB.packs();
     for (const PackInfo& pack : packs) {
-        const bool open = context_.levelProgress.isOpen(pack);
+        const bool open = context_.levelProgress.isOpen(pack, totalStars_);
         auto faces = std::make_shared<TileFaces>();
-        auto& row = list.addRow(rowHeight_, {[faces](bool on) { faces->press(on); },
-                                             [this, &pack, open] { packTapped(pack, open); }});
+        auto& row = list.addRow(rowHeight_,
+                                {[faces](bool on) { faces->press(on); },
+                                 [this, &pack, open] { packTapped(pack, open); }},
+                                [this, faces, &pack, open, width](engine::Group& tile) {
+                                    *faces = renderPack(tile, pack, open, context_.levelStars.getNumofStars(pack),
+                                                        width, context_.settings);
+                                });
         row.name = "pack_" + std::to_string(pack.num);
-        *faces =
-            renderPack(row, pack, open, context_.levelStars.getNumofStars(pack), width, context_.settings);
         if (open) lastOpenPack_ = pack.num;
         if (rule.after(pack.num)) addHouseAdRow();
     }

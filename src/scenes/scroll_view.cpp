@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 #include "engine/display/rect.h"
 #include "engine/scene/scope.h"
@@ -12,7 +13,10 @@ namespace nav {
 
 struct ScrollView::RowState {
     RowHandlers handlers;
+    RowBuilder build;
     engine::Group* group = nullptr;
+    float top = 0;
+    float height = 0;
     bool pressed = false;
     bool highlighted = false;
 
@@ -36,10 +40,9 @@ ScrollView::ScrollView(engine::Scope& scope, Options options)
     content_.name = "scroll_content";
 }
 
-engine::Group& ScrollView::addRow(float height, RowHandlers handlers) {
+engine::Group& ScrollView::addRow(float height, RowHandlers handlers, RowBuilder build) {
     auto& row = content_.add<engine::Group>();
     row.y = rowsHeight_;
-    rowsHeight_ += height;
     // The whole row takes touches, not only the pictures drawn in it.
     auto& area = row.add<engine::Rect>(options_.width, height);
     area.anchorX = area.anchorY = 0;
@@ -47,10 +50,15 @@ engine::Group& ScrollView::addRow(float height, RowHandlers handlers) {
     area.isHitTestable = true;
     auto state = std::make_shared<RowState>();
     state->handlers = std::move(handlers);
+    state->build = std::move(build);
     state->group = &row;
+    state->top = rowsHeight_;
+    state->height = height;
+    rowsHeight_ += height;
     row.addTouchListener(
         [this, state](const engine::TouchEvent& event) { return rowTouched(*state, event); });
-    cull();
+    rows_.push_back(state);
+    cull(*state);
     return row;
 }
 
@@ -78,13 +86,17 @@ void ScrollView::scrollTo(float offset, int timeMs) {
                                 engine::Ref<>(*this));
 }
 
-// Rows wholly outside the list are neither drawn nor touched.
 void ScrollView::cull() {
-    for (const auto& child : content_.children()) {
-        const float top = child->y - offset_;
-        const float bottom = top + child->height();
-        child->isVisible = bottom > 0 && top < options_.height;
-    }
+    for (const auto& row : rows_) cull(*row);
+}
+
+// Rows wholly outside the list are neither drawn nor touched; one that comes into view for the
+// first time is built.
+void ScrollView::cull(RowState& row) {
+    const float top = row.top - offset_;
+    const bool shows = top + row.height > 0 && top < options_.height;
+    row.group->isVisible = shows;
+    if (shows && row.build) std::exchange(row.build, {})(*row.group);
 }
 
 void ScrollView::startDrag(const engine::TouchEvent& event) {

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "engine/anim/transitions.h"
 #include "engine/display/group.h"
@@ -29,6 +31,8 @@ public:
         std::function<void(bool highlighted)> onHighlight;
         std::function<void()> onTap;
     };
+    // Fills a row's group with its content, the first time the row comes into view.
+    using RowBuilder = std::function<void(engine::Group& row)>;
 
     // A drag of more than this many units scrolls instead of pressing a row.
     static constexpr float dragSlop = 10;
@@ -37,8 +41,9 @@ public:
     ScrollView(engine::Scope& scope, Options options);
 
     // A row under the previous one; its content goes into the returned group, whose origin is the
-    // row's top-left corner.
-    engine::Group& addRow(float height, RowHandlers handlers = {});
+    // row's top-left corner. With a builder, the content is made only once the row shows, so a
+    // long list costs what its visible rows cost.
+    engine::Group& addRow(float height, RowHandlers handlers = {}, RowBuilder build = {});
 
     float scrollOffset() const { return offset_; }
     float maxOffset() const;
@@ -52,11 +57,13 @@ private:
     bool listTouched(const engine::TouchEvent& event);
     void setOffset(float offset);
     void cull();
+    void cull(RowState& row);
 
     engine::Scope& scope_;
     Options options_;
     engine::Rect& backdrop_;
     engine::Group& content_;
+    std::vector<std::shared_ptr<RowState>> rows_;
     float rowsHeight_ = 0;
     float offset_ = 0;
     float dragStartOffset_ = 0;

@@ -43,7 +43,10 @@ public:
     static std::optional<std::int64_t> parse(std::string_view text);
 
     friend bool operator==(const Key&, const Key&) = default;
-    friend auto operator<=>(const Key&, const Key&) = default;
+    // Spelled out: the browser build's standard library has no <=> for std::string.
+    friend std::strong_ordering operator<=>(const Key& a, const Key& b) {
+        return a.text_.compare(b.text_) <=> 0;
+    }
 
 private:
     std::string text_;

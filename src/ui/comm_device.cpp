@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "engine/base/console.h"
+#include "engine/base/decimal.h"
 #include "ui/display_sizing.h"
 
 namespace comm {
@@ -42,13 +43,12 @@ Device::Device(DeviceProfile profile)
 double Device::getMyReleaseNumber() const {
     if (isSimulator) return 1;
     const std::string& version = profile_.appVersion;
-    double number = 0;
-    auto [end, error] = std::from_chars(version.data(), version.data() + version.size(), number);
-    if (error != std::errc() || end != version.data() + version.size()) {
+    const auto number = engine::parseDecimal<double>(version);
+    if (!number) {
         engine::console("device: the app version \"" + version + "\" is not a number, release 0 assumed");
         return 0;
     }
-    return number;
+    return *number;
 }
 
 void Device::calcSafeArea(const DisplayConfig& display) {

@@ -19,15 +19,21 @@ TEST(DateTexts, WebDatesAndConfiguredDatesParse) {
                             "Tue, 15 Foo 1994 08:12:31 GMT", "Tue, 15 Nov 1994 08:12:31 GMT trailing",
                             // Years far out are refused: converting them would overflow.
                             "Sun, 31 Dec 1600 23:59:59 GMT", "Wed, 01 Jan 2262 00:00:00 GMT",
-                            "Fri, 31 Dec 9999 23:59:59 GMT", "Wed, 31 Dec 1969 23:59:59 GMT"})
+                            "Fri, 31 Dec 9999 23:59:59 GMT", "Wed, 31 Dec 1969 23:59:59 GMT",
+                            "Tue, 15 Nov 1994 08:12:1e999 GMT", "Tue,15 Nov 1994 08:12:31 GMT"})
         EXPECT_FALSE(comm::DateTimeUtils::parseHttpDate(bad)) << bad;
 
     EXPECT_EQ(comm::DateTimeUtils::parseConfigDate("15 Feb 2018 14:59:00"),
               date::local_days{date::year{2018} / 2 / 15} + 14h + 59min);
     EXPECT_TRUE(comm::DateTimeUtils::parseHttpDate("Thu, 01 Jan 1970 00:00:00 GMT"));
+    EXPECT_TRUE(comm::DateTimeUtils::parseHttpDate("Thu, 01 Jan 1970 00:00:00 GMT\r\n"));
+    EXPECT_EQ(comm::DateTimeUtils::parseConfigDate("5 Feb 2018 14:59:00"),
+              date::local_days{date::year{2018} / 2 / 5} + 14h + 59min);
     EXPECT_TRUE(comm::DateTimeUtils::parseHttpDate("Wed, 31 Dec 2200 23:59:59 GMT"));
     for (const char* bad : {"xxx", "2018-02-15 14:59:00", "15 Feb 2018", "\"15 Feb 2018 14:59:00\"",
-                            "15 Feb 9999 14:59:00"})
+                            "15 Feb 9999 14:59:00",
+                            // Found by fuzzing: the seconds were read as a number too big to convert.
+                            "6Dec0\r2:6:", "15 Feb 2018 14:59:1e999", "15 Feb 2018 14:59:00.5"})
         EXPECT_FALSE(comm::DateTimeUtils::parseConfigDate(bad)) << bad;
 }
 

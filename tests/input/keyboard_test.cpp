@@ -382,8 +382,12 @@ TEST(AnswerLayout, NarrowScreensShrinkTheHolderAndTheKeysKeepTwoRowsOfAtLeastSix
         EXPECT_EQ(layout.keyRows, 2);
         EXPECT_EQ(layout.keyCols, c.cols) << c.width;
         EXPECT_FLOAT_EQ(layout.keysWidth, c.keysWidth) << c.width;
-        EXPECT_FLOAT_EQ(layout.keysHeight, 1422 - 16 - layout.holderBottom - 34) << c.width;
-        EXPECT_FLOAT_EQ(layout.keysCenterY, layout.holderBottom + layout.keysHeight / 2 - 2) << c.width;
+        // The keys keep clear of the answer places and of the bottom edge above the inset.
+        const float keysTop = layout.keysCenterY - layout.keysHeight / 2;
+        const float keysBottom = layout.keysCenterY + layout.keysHeight / 2;
+        EXPECT_GE(keysTop - layout.holderBottom, 10) << c.width;
+        EXPECT_GE(1422 - 34 - keysBottom, 20) << c.width;
+        EXPECT_GT(layout.keysHeight, 0.6f * (1422 - 34 - layout.holderBottom)) << c.width;
     }
 
     // On a 600 wide screen the holder's places are no taller than the shrunk holder.

@@ -57,6 +57,9 @@ TEST_F(MainMenuTest, OnAShortScreenTheBottomHalfSitsOneRowLower) {
     EXPECT_NEAR(item("button_leaderboards").y, h - m - 1.5f * t - g, 1e-2);
     EXPECT_NEAR(item("button_achievements").y, h - m - 0.5f * t, 1e-2);
     EXPECT_NEAR(item("button_play").y, h - m - 1.0f * t - 0.5f * g, 1e-2);
+    // The last bottom row would fall half off the screen: its four tiles are left out, none is cut.
+    EXPECT_EQ(world->all("mosaic_tile").size(), 12u);
+    for (const auto* tile : world->all("mosaic_tile")) EXPECT_LE(tile->contentBounds().yMax, h + 1e-2f);
 }
 
 TEST_F(MainMenuTest, TheSafeAreaPushesTopItemsDownAndBottomItemsUp) {

@@ -46,16 +46,20 @@ TEST_F(PacksTest, AFreshInstallShowsPackOneOpenAndTheOthersWithTheStarsTheyNeed)
     EXPECT_EQ(rowText(1, "pack_stars"), "0/27");
     EXPECT_EQ(rowImage(1, "pack_icon"), "res/ui/pack_play.png");
     EXPECT_EQ(rowImage(1, "pack_star"), "res/ui/pack_star.png");
+    EXPECT_EQ(scene().lastOpenPack(), 1);
+    EXPECT_FLOAT_EQ(scene().rowHeight(), 0.1875f * 800 * 1.18f);
+    auto& list = world->get<ScrollView>("scroll_view");
+    EXPECT_FLOAT_EQ(list.scrollOffset(), 0);
+    EXPECT_EQ(world->scenes().nav.returnTo, "scene_main_menu");
+    // Rows below the screen are built only once they scroll into view.
+    EXPECT_EQ(row(28).findByName("pack_stars"), nullptr);
     const std::pair<int, const char*> locked[] = {{2, "18"}, {3, "35"}, {4, "55"}, {28, "729"}};
     for (auto [pack, limit] : locked) {
+        list.scrollTo(row(pack).y);
         EXPECT_EQ(rowText(pack, "pack_stars"), limit) << pack;
         EXPECT_EQ(rowImage(pack, "pack_icon"), "res/ui/pack_lock.png") << pack;
         EXPECT_EQ(rowImage(pack, "pack_star"), "res/ui/starEmpty.png") << pack;
     }
-    EXPECT_EQ(scene().lastOpenPack(), 1);
-    EXPECT_FLOAT_EQ(scene().rowHeight(), 0.1875f * 800 * 1.18f);
-    EXPECT_FLOAT_EQ(world->get<ScrollView>("scroll_view").scrollOffset(), 0);
-    EXPECT_EQ(world->scenes().nav.returnTo, "scene_main_menu");
 }
 
 TEST_F(PacksTest, HouseAdRowsFollowTheConfiguredPacks) {

@@ -40,7 +40,8 @@ public:
     std::function<void()> loginListener;
     std::function<void(int)> refuseListener;
     std::function<void()> reward;
-    std::function<void(std::optional<int>, int)> scoreAnswer;
+    std::function<void(const platform::PlayerScore&)> scoreAnswer;
+    std::function<void()> loginCompletion;
     std::function<void()> logoTapped;
     std::vector<platform::LocalNotification> notifications;
 
@@ -188,7 +189,11 @@ private:
     struct Network final : Fake, platform::GameNetwork {
         using Fake::Fake;
         bool isConnected() override { return f.connected; }
-        void login(bool byUser) override { f.add(byUser ? "login user" : "login auto"); }
+        void login(bool byUser, std::function<void()> onSignedIn) override {
+            f.add(byUser ? "login user" : "login auto");
+            f.loginCompletion = std::move(onSignedIn);
+        }
+        std::string serviceName() const override { return "Google Play"; }
         void setLoginListener(std::function<void()> listener) override {
             f.loginListener = std::move(listener);
         }
@@ -204,7 +209,7 @@ private:
             f.add("highScore " + id + " " + std::to_string(score));
         }
         void loadLocalPlayerScore(const std::string&,
-                                  std::function<void(std::optional<int>, int)> answer) override {
+                                  std::function<void(const platform::PlayerScore&)> answer) override {
             f.add("loadScore");
             f.scoreAnswer = std::move(answer);
         }

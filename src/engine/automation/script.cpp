@@ -11,6 +11,7 @@
 #include <unordered_map>
 
 #include "engine/base/console.h"
+#include "engine/base/decimal.h"
 
 namespace engine {
 namespace {
@@ -38,10 +39,8 @@ std::vector<std::string_view> words(std::string_view text) {
 }
 
 std::optional<float> number(std::string_view word) {
-    float value = 0;
-    auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(value))
-        return std::nullopt;
+    const auto value = parseDecimal<float>(word);
+    if (!value || !std::isfinite(*value)) return std::nullopt;
     return value;
 }
 

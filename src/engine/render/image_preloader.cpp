@@ -1,33 +1,20 @@
 #include "engine/render/image_preloader.h"
 
 #include <algorithm>
+#include <chrono>
+
+#include "engine/render/image_scaling.h"
+#include "engine/render/pixel_file.h"
 
 namespace engine {
 namespace {
 
-// Each factor × factor block becomes one pixel; colours are weighed by their alpha so that
-// transparent pixels do not darken the edges.
-RgbaImage shrink(const RgbaImage& image, int factor) {
-    RgbaImage small{image.width / factor, image.height / factor, {}};
-    small.pixels.resize(static_cast<std::size_t>(small.width) * small.height * 4);
-    for (int y = 0; y < small.height; ++y) {
-        for (int x = 0; x < small.width; ++x) {
-            std::uint64_t sum[4] = {0, 0, 0, 0};
-            for (int dy = 0; dy < factor; ++dy) {
-                for (int dx = 0; dx < factor; ++dx) {
-                    const std::uint8_t* p = image.at(x * factor + dx, y * factor + dy);
-                    for (int c = 0; c < 3; ++c) sum[c] += std::uint64_t(p[c]) * p[3];
-                    sum[3] += p[3];
-                }
-            }
-            std::uint8_t* out = &small.pixels[(static_cast<std::size_t>(y) * small.width + x) * 4];
-            const std::uint64_t count = std::uint64_t(factor) * factor;
-            for (int c = 0; c < 3; ++c) out[c] = sum[3] ? static_cast<std::uint8_t>(sum[c] / sum[3]) : 0;
-            out[3] = static_cast<std::uint8_t>(sum[3] / count);
-        }
-    }
-    return small;
-}
+#ifdef __EMSCRIPTEN__
+// The browser build has no threads: each picture is decoded when the renderer takes it.
+constexpr auto decodePolicy = std::launch::deferred;
+#else
+constexpr auto decodePolicy = std::launch::async;
+#endif
 
 }  // namespace
 
@@ -39,16 +26,30 @@ void ImagePreloader::preload(const std::vector<std::string>& paths, int maxWidth
     for (const auto& path : paths) {
         if (pending_.contains(path)) continue;
         pending_.emplace(
-            path, std::async(std::launch::async, [file = resources_ / path, maxWidth, maxHeight] {
+            path, std::async(decodePolicy, [file = resources_ / pixelFile(resources_, path).path, maxWidth,
+                                                  maxHeight] {
                 Decoded decoded;
-                decoded.image = readPng(file, &decoded.error);
-                if (decoded.image && maxWidth > 0 && maxHeight > 0) {
-                    const int factor =
-                        std::min(decoded.image->width / maxWidth, decoded.image->height / maxHeight);
-                    if (factor >= 2) decoded.image = shrink(*decoded.image, factor);
-                }
+                const auto size = readPngSize(file);
+                const int factor = size && maxWidth > 0 && maxHeight > 0
+                                       ? wholeShrinkFactor(size->first, size->second, maxWidth, maxHeight)
+                                       : 1;
+                decoded.image = readPng(file, &decoded.error, factor);
+                if (decoded.image && maxWidth > 0 && maxHeight > 0)
+                    decoded.image = shrunkToCover(std::move(*decoded.image), maxWidth, maxHeight);
                 return decoded;
             }));
+        order_.push_back(path);
+    }
+    // Only finished ones go: dropping a decode under way would wait for it.
+    for (auto oldest = order_.begin(); pending_.size() > mostHeld && oldest != order_.end();) {
+        const auto found = pending_.find(*oldest);
+        if (found == pending_.end() ||
+            found->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+            if (found != pending_.end()) pending_.erase(found);
+            oldest = order_.erase(oldest);
+        } else {
+            ++oldest;
+        }
     }
 }
 
@@ -57,6 +58,7 @@ std::optional<std::optional<RgbaImage>> ImagePreloader::take(const std::string& 
     if (found == pending_.end()) return std::nullopt;
     Decoded decoded = found->second.get();
     pending_.erase(found);
+    std::erase(order_, path);
     if (error) *error = std::move(decoded.error);
     return std::move(decoded.image);
 }

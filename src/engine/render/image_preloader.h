@@ -1,8 +1,10 @@
 // Decodes picture files on worker threads ahead of their first use, so the first frame does not
 // wait for a large picture while the window is still opening. The renderer takes what is ready
-// (or waits for what is under way) and reads everything else itself.
+// (or waits for what is under way) and reads everything else itself. Without threads (the
+// browser build) the pictures are decoded, and shrunk the same way, when taken.
 #pragma once
 
+#include <deque>
 #include <filesystem>
 #include <future>
 #include <map>
@@ -21,9 +23,11 @@ public:
     ImagePreloader(const ImagePreloader&) = delete;
     ImagePreloader& operator=(const ImagePreloader&) = delete;
 
-    // Pictures at least twice as large as `maxWidth` × `maxHeight` in both directions come
-    // back shrunk by a whole factor (averaging each block of pixels), so that the first frame
-    // uploads and samples no more than the output can show.
+    // Pictures larger than `maxWidth` × `maxHeight` come back shrunk, aspect kept, to about the
+    // smallest size that still covers it (see shrunkToCover), so that the first frame uploads
+    // and samples no more than the output can show.
+    // Each path is read from its @2x file when there is one (see pixelFile). Decoded pictures
+    // nobody took give way, oldest first, once more than a few are held.
     void preload(const std::vector<std::string>& paths, int maxWidth, int maxHeight);
     // The decoded picture of a preloaded path, once (waiting for it if need be); nothing for a
     // path never preloaded, or already taken.
@@ -35,7 +39,9 @@ private:
         std::string error;
     };
     std::filesystem::path resources_;
+    static constexpr std::size_t mostHeld = 4;
     std::map<std::string, std::future<Decoded>> pending_;
+    std::deque<std::string> order_;  // of preloading, oldest first
 };
 
 }  // namespace engine

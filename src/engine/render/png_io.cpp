@@ -2,8 +2,11 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
+
+#include "engine/render/image_scaling.h"
 
 namespace engine {
 namespace {
@@ -30,7 +33,7 @@ void onPngWarning(png_structp, png_const_charp) {}
 
 }  // namespace
 
-std::optional<RgbaImage> readPng(const std::filesystem::path& path, std::string* error) {
+std::optional<RgbaImage> readPng(const std::filesystem::path& path, std::string* error, int shrinkFactor) {
     File file(std::fopen(path.c_str(), "rb"));
     if (!file) {
         fail(error, "cannot be opened");
@@ -53,6 +56,7 @@ std::optional<RgbaImage> readPng(const std::filesystem::path& path, std::string*
     // Everything libpng may jump over lives outside this frame or is trivially destructible.
     auto image = std::make_unique<RgbaImage>();
     std::vector<png_bytep> rows;
+    std::vector<png_byte> band;
     if (setjmp(png_jmpbuf(png))) {
         png_destroy_read_struct(&png, &info, nullptr);
         fail(error, "corrupt PNG (" + message + ")");
@@ -84,13 +88,30 @@ std::optional<RgbaImage> readPng(const std::filesystem::path& path, std::string*
         fail(error, "unsupported pixel format");
         return std::nullopt;
     }
-    image->width = static_cast<int>(width);
-    image->height = static_cast<int>(height);
-    image->pixels.resize(static_cast<std::size_t>(width) * height * 4);
-    rows.resize(height);
-    for (png_uint_32 y = 0; y < height; ++y)
-        rows[y] = image->pixels.data() + static_cast<std::size_t>(y) * width * 4;
-    png_read_image(png, rows.data());
+    const int factor = std::clamp(shrinkFactor, 1, static_cast<int>(std::min(width, height)));
+    if (factor >= 2 && png_get_interlace_type(png, info) == PNG_INTERLACE_NONE) {
+        // A band of `factor` rows at a time becomes one row.
+        image->width = static_cast<int>(width) / factor;
+        image->height = static_cast<int>(height) / factor;
+        image->pixels.resize(static_cast<std::size_t>(image->width) * image->height * 4);
+        band.resize(static_cast<std::size_t>(factor) * width * 4);
+        for (int y = 0; y < image->height; ++y) {
+            for (int dy = 0; dy < factor; ++dy)
+                png_read_row(png, band.data() + static_cast<std::size_t>(dy) * width * 4, nullptr);
+            shrinkBand(band.data(), static_cast<int>(width), factor,
+                       &image->pixels[static_cast<std::size_t>(y) * image->width * 4]);
+        }
+        for (png_uint_32 y = static_cast<png_uint_32>(image->height * factor); y < height; ++y)
+            png_read_row(png, band.data(), nullptr);
+    } else {
+        image->width = static_cast<int>(width);
+        image->height = static_cast<int>(height);
+        image->pixels.resize(static_cast<std::size_t>(width) * height * 4);
+        rows.resize(height);
+        for (png_uint_32 y = 0; y < height; ++y)
+            rows[y] = image->pixels.data() + static_cast<std::size_t>(y) * width * 4;
+        png_read_image(png, rows.data());
+    }
     png_read_end(png, nullptr);
     png_destroy_read_struct(&png, &info, nullptr);
     return std::move(*image);

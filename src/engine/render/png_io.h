@@ -20,8 +20,11 @@ struct RgbaImage {
     }
 };
 
-// Any PNG colour type and depth comes back as RGBA. On failure `error` says why.
-std::optional<RgbaImage> readPng(const std::filesystem::path& file, std::string* error = nullptr);
+// Any PNG colour type and depth comes back as RGBA. On failure `error` says why. With a
+// `shrinkFactor` of 2 or more, each block of that many pixels a side is averaged into one as
+// the rows come in, so the whole picture is never held (an interlaced file comes back whole).
+std::optional<RgbaImage> readPng(const std::filesystem::path& file, std::string* error = nullptr,
+                                 int shrinkFactor = 1);
 // The pixel size from the header only, without decoding.
 std::optional<std::pair<int, int>> readPngSize(const std::filesystem::path& file);
 // Writes to a temporary file beside `file` and renames it over, so a reader never sees half a

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <list>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/base/console.h"
@@ -14,22 +15,20 @@
 #include "engine/display/image.h"
 #include "engine/display/rect.h"
 #include "engine/display/text.h"
-#include "engine/render/image_preloader.h"
-#include "engine/render/pixel_file.h"
+#include "engine/render/draw_signature.h"
+#include "engine/render/picture_cache.h"
+#include "engine/render/sdl_texture.h"
 #include "engine/render/shapes.h"
 #include "engine/text/text_layout.h"
 
 namespace engine {
 namespace {
 
-struct TextureDeleter {
-    void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
-};
-using Texture = std::unique_ptr<SDL_Texture, TextureDeleter>;
-
 // Offscreen pictures (masked groups, captures) never get larger than this on a side.
 constexpr int maxTargetSide = 4096;
+// Text bitmaps are kept, least recently drawn going first, within both limits.
 constexpr std::size_t textCacheEntries = 512;
+constexpr std::size_t textCacheBytes = std::size_t{16} << 20;
 
 std::uint8_t channel(float value) {
     return static_cast<std::uint8_t>(std::clamp(value, 0.f, 1.f) * 255.f + 0.5f);
@@ -41,39 +40,6 @@ SDL_Color sdlColor(float r, float g, float b, float a) {
 
 // How many output pixels one local unit covers, on average over both axes.
 float pixelScaleOf(const Affine& m) { return std::sqrt(std::abs(m.a * m.d - m.b * m.c)); }
-
-Texture makeTexture(SDL_Renderer* renderer, const RgbaImage& image) {
-    Texture texture(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width,
-                                      image.height));
-    if (!texture) return nullptr;
-    SDL_UpdateTexture(texture.get(), nullptr, image.pixels.data(), image.width * 4);
-    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    return texture;
-}
-
-int luminance(const std::uint8_t* p) { return (299 * p[0] + 587 * p[1] + 114 * p[2] + 500) / 1000; }
-
-// The filter's grey copy: the same picture at its luminance, alpha kept.
-RgbaImage greyCopy(RgbaImage image) {
-    for (std::size_t i = 0; i < image.pixels.size(); i += 4) {
-        const auto grey = static_cast<std::uint8_t>(luminance(&image.pixels[i]));
-        image.pixels[i] = image.pixels[i + 1] = image.pixels[i + 2] = grey;
-    }
-    return image;
-}
-
-// A mask as an opaque picture of how much shows at each point (white and opaque: all of it),
-// or of how much is hidden.
-RgbaImage maskCoverage(RgbaImage image, bool hidden) {
-    for (std::size_t i = 0; i < image.pixels.size(); i += 4) {
-        int shows = (luminance(&image.pixels[i]) * image.pixels[i + 3] + 127) / 255;
-        if (hidden) shows = 255 - shows;
-        image.pixels[i] = image.pixels[i + 1] = image.pixels[i + 2] = static_cast<std::uint8_t>(shows);
-        image.pixels[i + 3] = 255;
-    }
-    return image;
-}
 
 std::string textKey(const Text& text, float scale) {
     const TextStyle& style = text.style();
@@ -96,46 +62,38 @@ float quantisedScale(float scale) {
     return std::exp2(std::clamp(steps, -16.f, 12.f) / 4);
 }
 
+// Every picture and mask that `node` holds, shown or not.
+void picturePathsIn(const DisplayObject& node, std::unordered_set<std::string>& paths) {
+    if (node.type() == NodeType::image) paths.insert(static_cast<const Image&>(node).path());
+    if (node.type() != NodeType::group) return;
+    const auto& group = static_cast<const Group&>(node);
+    if (const Mask* mask = group.mask()) paths.insert(mask->path);
+    for (const auto& child : group.children()) picturePathsIn(*child, paths);
+}
+
 }  // namespace
 
 struct Renderer::Impl final : DrawVisitor {
     SDL_Renderer* sdl;
-    std::filesystem::path resources;
     TextLayout* textLayout;
-    ImagePreloader* preloader;
     Letterbox box;
     int outputWidth = 0;
     int outputHeight = 0;
     Stats stats;
 
-    struct ImageEntry {
-        bool failed = false;
-        int width = 0;
-        int height = 0;
-        Texture colour;
-        Texture grey;
-        Texture shows;   // mask coverage
-        Texture hidden;  // its complement
-    };
-    std::unordered_map<std::string, ImageEntry> images;
-    std::unordered_map<std::string, std::optional<Size>> sizes;
-    std::unordered_map<std::string, PixelFile> files;
-
-    // Resolved once per picture, before any cache of pixels is asked.
-    const PixelFile& fileFor(const std::string& path) {
-        auto [found, added] = files.try_emplace(path);
-        if (added) found->second = pixelFile(resources, path);
-        return found->second;
-    }
+    PictureCache pictures;
 
     struct TextEntry {
         Texture texture;
         int width = 0;
         int height = 0;
         std::list<std::string>::iterator age;
+        std::uint64_t drawnInFrame = 0;
     };
     std::unordered_map<std::string, TextEntry> texts;
     std::list<std::string> textAges;  // most recently used first
+    std::size_t textBytes = 0;
+    std::uint64_t frame = 1;
 
     struct Target {
         Texture texture;
@@ -144,6 +102,15 @@ struct Renderer::Impl final : DrawVisitor {
         bool inUse = false;
     };
     std::vector<std::unique_ptr<Target>> targets;
+
+    // The offscreen pictures of each masked group, kept while it draws the same.
+    struct MaskedPicture {
+        std::uint64_t signature = 0;
+        Target* colours = nullptr;
+        Target* coverage = nullptr;
+        std::uint64_t drawnInFrame = 0;
+    };
+    std::unordered_map<const Group*, MaskedPicture> maskedPictures;
 
     // The batch: triangles that share a texture and a blend mode go out in one call.
     SDL_Texture* batchTexture = nullptr;
@@ -156,8 +123,8 @@ struct Renderer::Impl final : DrawVisitor {
     // Draws every colour black, keeping coverage: the second pass of a masked group.
     bool silhouette = false;
 
-    Impl(SDL_Renderer* renderer, std::filesystem::path folder, TextLayout* text, ImagePreloader* images)
-        : sdl(renderer), resources(std::move(folder)), textLayout(text), preloader(images) {}
+    Impl(SDL_Renderer* renderer, std::filesystem::path folder, TextLayout* text, ImagePreloader* preloader)
+        : sdl(renderer), textLayout(text), pictures(renderer, std::move(folder), preloader) {}
 
     // --- batching -------------------------------------------------------------------------
 
@@ -238,58 +205,32 @@ struct Renderer::Impl final : DrawVisitor {
 
     // --- textures -------------------------------------------------------------------------
 
-    std::optional<RgbaImage> readImage(const std::string& path) {
-        std::string error;
-        auto preloaded = preloader ? preloader->take(path, &error) : std::nullopt;
-        auto image = preloaded ? std::move(*preloaded) : readPng(resources / path, &error);
-        if (!image) console("image: " + path + " " + error + ", drawn as an empty placeholder");
-        return image;
+    // The pixels a picture needs to show `area` (local units, of the whole file when only
+    // `source` of it is drawn) under `m`, content space to the current target.
+    static std::pair<int, int> wantedPixels(const Affine& m, const Bounds& area, const Bounds* source,
+                                            float fileWidth, float fileHeight) {
+        const float scaleX = std::hypot(m.a, m.b), scaleY = std::hypot(m.c, m.d);
+        float width = area.width() * scaleX, height = area.height() * scaleY;
+        if (source && source->width() > 0 && source->height() > 0) {
+            width *= fileWidth / source->width();
+            height *= fileHeight / source->height();
+        }
+        return {static_cast<int>(std::ceil(width)), static_cast<int>(std::ceil(height))};
     }
 
-    ImageEntry& image(const std::string& path) {
-        auto [found, added] = images.try_emplace(path);
-        ImageEntry& entry = found->second;
-        if (!added) return entry;
-        auto pixels = readImage(path);
-        if (pixels) entry.colour = makeTexture(sdl, *pixels);
-        if (!entry.colour) {
-            if (pixels) console("image: " + path + " cannot be made a texture (" + SDL_GetError() + ")");
-            entry.failed = true;
-            return entry;
-        }
-        entry.width = pixels->width;
-        entry.height = pixels->height;
-        return entry;
-    }
-
-    // The grey copy, made once from the file.
-    SDL_Texture* grey(const std::string& path, ImageEntry& entry) {
-        if (!entry.grey) {
-            if (auto pixels = readPng(resources / path))
-                entry.grey = makeTexture(sdl, greyCopy(std::move(*pixels)));
-        }
-        return entry.grey ? entry.grey.get() : entry.colour.get();
-    }
-
-    bool maskTextures(const std::string& picture, SDL_Texture*& shows, SDL_Texture*& hidden) {
-        const std::string& path = fileFor(picture).path;
-        ImageEntry& entry = image(path);
-        if (entry.failed) return false;
-        if (!entry.shows) {
-            auto pixels = readPng(resources / path);
-            if (!pixels) return false;
-            entry.shows = makeTexture(sdl, maskCoverage(*pixels, false));
-            entry.hidden = makeTexture(sdl, maskCoverage(std::move(*pixels), true));
-        }
-        shows = entry.shows.get();
-        hidden = entry.hidden.get();
-        return shows && hidden;
+    const PictureCache::Picture* picture(const std::string& path, PictureCache::Variant variant,
+                                         const Affine& m, const Bounds& area, const Bounds* source) {
+        const std::optional<Size> file = pictures.naturalSize(path);
+        const auto [width, height] =
+            wantedPixels(m, area, source, file ? file->width : 0, file ? file->height : 0);
+        return pictures.get(path, variant, width, height);
     }
 
     TextEntry* textTexture(const Text& text, float scale) {
         const std::string key = textKey(text, scale);
         if (auto found = texts.find(key); found != texts.end()) {
             textAges.splice(textAges.begin(), textAges, found->second.age);
+            found->second.drawnInFrame = frame;
             return &found->second;
         }
         auto bitmap = textLayout->rasterize(text.text(), text.style(), scale);
@@ -299,14 +240,33 @@ struct Renderer::Impl final : DrawVisitor {
         for (std::size_t i = 0; i < bitmap->alpha.size(); ++i) white.pixels[i * 4 + 3] = bitmap->alpha[i];
         Texture texture = makeTexture(sdl, white);
         if (!texture) return nullptr;
-        if (texts.size() >= textCacheEntries) {
-            texts.erase(textAges.back());
+        textAges.push_front(key);
+        textBytes += white.pixels.size();
+        auto& entry = texts[key];
+        entry = {std::move(texture), bitmap->width, bitmap->height, textAges.begin(), frame};
+        return &entry;
+    }
+
+    // After a frame (its batches flushed): the least recently drawn text bitmaps go while the
+    // cache is over its limits, never one this frame drew, and so do the offscreen pictures of
+    // masked groups that this frame did not draw.
+    void endFrame() {
+        while (!textAges.empty() && (texts.size() > textCacheEntries || textBytes > textCacheBytes)) {
+            const auto oldest = texts.find(textAges.back());
+            if (oldest->second.drawnInFrame == frame) break;
+            textBytes -= static_cast<std::size_t>(oldest->second.width) * oldest->second.height * 4;
+            texts.erase(oldest);
             textAges.pop_back();
         }
-        textAges.push_front(key);
-        auto& entry = texts[key];
-        entry = {std::move(texture), bitmap->width, bitmap->height, textAges.begin()};
-        return &entry;
+        for (auto entry = maskedPictures.begin(); entry != maskedPictures.end();) {
+            if (entry->second.drawnInFrame == frame) {
+                ++entry;
+                continue;
+            }
+            release(entry->second);
+            entry = maskedPictures.erase(entry);
+        }
+        ++frame;
     }
 
     Target* acquireTarget(int width, int height) {
@@ -331,6 +291,7 @@ struct Renderer::Impl final : DrawVisitor {
 
     void setTarget(SDL_Texture* texture, SDL_Color clear) {
         flush();
+        if (texture) ++stats.targetSwitches;
         SDL_SetRenderTarget(sdl, texture);
         SDL_SetRenderDrawColor(sdl, clear.r, clear.g, clear.b, clear.a);
         SDL_RenderClear(sdl);
@@ -340,23 +301,25 @@ struct Renderer::Impl final : DrawVisitor {
 
     void image(const Image& object, const DrawState& state) override {
         if (!object.hasSize() || object.width() <= 0 || object.height() <= 0) return;
-        const PixelFile& file = fileFor(object.path());
-        ImageEntry& entry = image(file.path);
-        if (entry.failed) return;
-        Bounds uv = Bounds::of(0, 0, 1, 1);
-        if (object.sourceRect && !object.sourceRect->empty()) {
-            // The source rectangle is in the pixels of the picture at its natural size.
-            const Bounds& source = *object.sourceRect;
-            const float w = entry.width / file.density, h = entry.height / file.density;
-            uv = Bounds::of(source.xMin / w, source.yMin / h, source.xMax / w, source.yMax / h);
-        }
         const Affine m = base * state.world;
         const Bounds area = object.localBounds();
+        const Bounds* source =
+            object.sourceRect && !object.sourceRect->empty() ? &*object.sourceRect : nullptr;
         const float desaturation = std::clamp(object.desaturation, 0.f, 1.f);
-        if (desaturation < 1)
-            quad(entry.colour.get(), SDL_BLENDMODE_BLEND, m, area, uv, shade(object.tint, state.alpha));
-        if (desaturation > 0)
-            quad(grey(file.path, entry), SDL_BLENDMODE_BLEND, m, area, uv,
+        const PictureCache::Picture* colour =
+            desaturation < 1 ? picture(object.path(), PictureCache::Variant::colour, m, area, source) : nullptr;
+        const PictureCache::Picture* grey =
+            desaturation > 0 ? picture(object.path(), PictureCache::Variant::grey, m, area, source) : nullptr;
+        const PictureCache::Picture* any = colour ? colour : grey;
+        if (!any) return;
+        Bounds uv = Bounds::of(0, 0, 1, 1);
+        if (source) {
+            const float w = static_cast<float>(any->naturalWidth), h = static_cast<float>(any->naturalHeight);
+            uv = Bounds::of(source->xMin / w, source->yMin / h, source->xMax / w, source->yMax / h);
+        }
+        if (colour) quad(colour->texture, SDL_BLENDMODE_BLEND, m, area, uv, shade(object.tint, state.alpha));
+        if (grey)
+            quad(grey->texture, SDL_BLENDMODE_BLEND, m, area, uv,
                  shade(object.tint, state.alpha * (desaturation < 1 ? desaturation : 1)));
     }
 
@@ -399,10 +362,10 @@ struct Renderer::Impl final : DrawVisitor {
     bool enterGroup(const Group& group, const DrawState& state) override {
         const Mask* mask = group.mask();
         if (!mask) return true;
-        SDL_Texture* shows = nullptr;
-        SDL_Texture* hidden = nullptr;
-        if (!maskTextures(mask->path, shows, hidden)) return true;  // reported once; drawn unmasked
-        drawMasked(group, state, *mask, shows, hidden);
+        const PictureCache::Picture* coverage =
+            picture(mask->path, PictureCache::Variant::mask, base * state.world, mask->box(), nullptr);
+        if (!coverage) return true;  // reported once; drawn unmasked
+        drawMasked(group, state, *mask, coverage->texture, coverage->complement);
         return false;
     }
 
@@ -425,37 +388,46 @@ struct Renderer::Impl final : DrawVisitor {
         const Affine toTarget = Affine{width / maskBox.width(), 0, 0, height / maskBox.height(), 0, 0} *
                                 Affine{1, 0, 0, 1, -maskBox.xMin, -maskBox.yMin};
 
-        Target* colours = silhouette ? nullptr : acquireTarget(width, height);
-        Target* coverage = acquireTarget(width, height);
+        // A picture that draws as it did last frame shows the same offscreen pictures again.
+        MaskedPicture* kept = silhouette ? nullptr : &maskedPictures[&group];
+        const std::uint64_t signature =
+            (drawSignature(group, state.alpha) * 31 + static_cast<std::uint64_t>(width)) * 31 +
+            static_cast<std::uint64_t>(height) + reinterpret_cast<std::uintptr_t>(shows);
+        const bool still = kept && kept->coverage && kept->signature == signature &&
+                           kept->coverage->width == width && kept->coverage->height == height;
+        if (kept && !still) release(*kept);
+        Target* colours = still ? kept->colours : silhouette ? nullptr : acquireTarget(width, height);
+        Target* coverage = still ? kept->coverage : acquireTarget(width, height);
         if ((!silhouette && !colours) || !coverage) {
             if (colours) colours->inUse = false;
             if (coverage) coverage->inUse = false;
             return;
         }
-        SDL_Texture* previous = SDL_GetRenderTarget(sdl);
-        const Affine savedBase = base;
-        const bool savedSilhouette = silhouette;
         const Bounds whole = Bounds::of(0, 0, width, height);
-        const Affine identity;
         const SDL_Color white{255, 255, 255, 255};
-
-        base = toTarget * fromContent;
-        if (colours) {
-            setTarget(colours->texture.get(), {0, 0, 0, 255});
-            silhouette = false;
+        if (!still) {
+            SDL_Texture* previous = SDL_GetRenderTarget(sdl);
+            const Affine savedBase = base;
+            const bool savedSilhouette = silhouette;
+            const Affine identity;
+            base = toTarget * fromContent;
+            if (colours) {
+                setTarget(colours->texture.get(), {0, 0, 0, 255});
+                silhouette = false;
+                for (const auto& child : group.children()) walkVisible(*child, *this, state);
+                quad(shows, SDL_BLENDMODE_MOD, identity, whole, Bounds::of(0, 0, 1, 1), white);
+            }
+            setTarget(coverage->texture.get(), white);
+            silhouette = true;
             for (const auto& child : group.children()) walkVisible(*child, *this, state);
             quad(shows, SDL_BLENDMODE_MOD, identity, whole, Bounds::of(0, 0, 1, 1), white);
+            quad(hidden, SDL_BLENDMODE_ADD, identity, whole, Bounds::of(0, 0, 1, 1), white);
+            flush();
+            SDL_SetRenderTarget(sdl, previous);
+            base = savedBase;
+            silhouette = savedSilhouette;
         }
-        setTarget(coverage->texture.get(), white);
-        silhouette = true;
-        for (const auto& child : group.children()) walkVisible(*child, *this, state);
-        quad(shows, SDL_BLENDMODE_MOD, identity, whole, Bounds::of(0, 0, 1, 1), white);
-        quad(hidden, SDL_BLENDMODE_ADD, identity, whole, Bounds::of(0, 0, 1, 1), white);
-        flush();
 
-        SDL_SetRenderTarget(sdl, previous);
-        base = savedBase;
-        silhouette = savedSilhouette;
         const Affine placed =
             toOutput *
             Affine{maskBox.width() / width, 0, 0, maskBox.height() / height, maskBox.xMin, maskBox.yMin};
@@ -463,8 +435,18 @@ struct Renderer::Impl final : DrawVisitor {
         if (colours)
             quad(colours->texture.get(), SDL_BLENDMODE_ADD, placed, whole, Bounds::of(0, 0, 1, 1), white);
         flush();
-        coverage->inUse = false;
-        if (colours) colours->inUse = false;
+        if (kept) {
+            *kept = {signature, colours, coverage, frame};
+        } else {
+            coverage->inUse = false;
+            if (colours) colours->inUse = false;
+        }
+    }
+
+    static void release(MaskedPicture& picture) {
+        for (Target* target : {picture.colours, picture.coverage})
+            if (target) target->inUse = false;
+        picture = {};
     }
 
     std::optional<RgbaImage> readPixels(int width, int height) {
@@ -510,7 +492,20 @@ void Renderer::draw(const DisplayObject& root) {
     walkVisible(root, impl);
     impl.flush();
     SDL_RenderSetClipRect(impl.sdl, nullptr);
+    impl.stats.picturesCreated = impl.pictures.stats().created;
+    impl.endFrame();
+    impl.pictures.endFrame([&root] {
+        std::unordered_set<std::string> held;
+        picturePathsIn(root, held);
+        return held;
+    });
 }
+
+void Renderer::setPictureBudget(std::size_t bytes) { impl_->pictures.setBudget(bytes); }
+
+std::size_t Renderer::pictureBytes() const { return impl_->pictures.stats().liveBytes; }
+
+std::size_t Renderer::textBytes() const { return impl_->textBytes; }
 
 std::optional<RgbaImage> Renderer::readOutput() {
     auto image = impl_->readPixels(impl_->outputWidth, impl_->outputHeight);
@@ -551,14 +546,8 @@ std::optional<RgbaImage> Renderer::capture(const DisplayObject& object) {
     return pixels;
 }
 
-std::optional<Size> Renderer::imageSize(const std::string& path) {
-    auto [found, added] = impl_->sizes.try_emplace(path);
-    if (added) {
-        const PixelFile& file = impl_->fileFor(path);
-        if (auto size = readPngSize(impl_->resources / file.path))
-            found->second = Size{size->first / file.density, size->second / file.density};
-    }
-    return found->second;
-}
+std::optional<Size> Renderer::imageSize(const std::string& path) { return impl_->pictures.naturalSize(path); }
+
+void Renderer::retryMissingImages() { impl_->pictures.retryMissing(); }
 
 }  // namespace engine

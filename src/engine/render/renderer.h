@@ -4,6 +4,7 @@
 // draws exactly what a GPU one does. Also captures the output or one object to pixels.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -46,13 +47,24 @@ public:
 
     // The pixel size of an image file, from its header (cached).
     std::optional<Size> imageSize(const std::string& path);
+    // Pictures that could not be read are read again the next time they are drawn or measured
+    // (the browser build's clue pictures arrive after the first frame).
+    void retryMissingImages();
 
     struct Stats {
         int drawCalls = 0;
         int triangles = 0;
+        int targetSwitches = 0;   // offscreen pictures drawn into (masked groups)
+        int picturesCreated = 0;  // picture textures decoded and made
     };
     // What the last draw() cost.
     const Stats& stats() const;
+
+    // Picture textures are kept within `bytes` (see PictureCache); what they take now.
+    void setPictureBudget(std::size_t bytes);
+    std::size_t pictureBytes() const;
+    // What the text bitmaps take (kept within 16 MiB and 512 texts).
+    std::size_t textBytes() const;
 
 private:
     struct Impl;

@@ -2,13 +2,23 @@
 
 #include <SDL.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
 
 #include "engine/audio/sdl_audio.h"
 #include "engine/base/console.h"
+#ifdef __EMSCRIPTEN__
+#include "engine/net/fetch_http.h"
+#include "engine/runtime/browser_loop.h"
+#include "engine/system/browser_url_opener.h"
+#else
 #include "engine/net/curl_http.h"
+#endif
 
 namespace engine {
 
@@ -33,9 +43,15 @@ struct Engine::Platform {
 };
 
 struct Engine::ImageSizes final : ImageInfo {
-    explicit ImageSizes(Renderer& renderer) : renderer(renderer) {}
-    std::optional<Size> imageSize(const std::string& path) override { return renderer.imageSize(path); }
-    Renderer& renderer;
+    explicit ImageSizes(Engine& engine) : engine(engine) {}
+    std::optional<Size> imageSize(const std::string& path) override { return engine.renderer().imageSize(path); }
+    // A headless run decodes only what it draws.
+    void prefetch(const std::vector<std::string>& paths) override {
+        if (engine.headless()) return;
+        const auto [width, height] = engine.platform_->outputSize();
+        engine.preloader_->preload(paths, width, height);
+    }
+    Engine& engine;
 };
 
 namespace {
@@ -56,6 +72,17 @@ std::string keyName(const SDL_Keysym& key) {
     return name;
 }
 
+// Pictures and their textures are large blocks that come and go as scenes change. By default
+// glibc raises its mapping threshold each time such a block is freed, after which later ones
+// come from the heap and their pages stay with the process: resident memory then grows with
+// every board played although the textures stay within their budget. A fixed threshold keeps
+// every large block a mapping of its own, returned whole when freed.
+void returnLargeBlocksWhenFreed() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
+}
+
 }  // namespace
 
 Engine::Engine() = default;
@@ -63,6 +90,7 @@ Engine::Engine() = default;
 Engine::~Engine() = default;
 
 std::unique_ptr<Engine> Engine::create(const EngineOptions& options, std::string& error) {
+    returnLargeBlocksWhenFreed();
     std::unique_ptr<Engine> engine(new Engine());
     engine->folders_ = options.folders;
     engine->headless_ = options.headless;
@@ -72,7 +100,7 @@ std::unique_ptr<Engine> Engine::create(const EngineOptions& options, std::string
     const auto [width, height] =
         options.windowSize.value_or(std::pair{options.screenWidth, options.screenHeight});
     engine->preloader_ = std::make_unique<ImagePreloader>(options.folders.resources);
-    engine->preloader_->preload(options.preloadImages, width, height);
+    if (!options.headless) engine->preloader_->preload(options.preloadImages, width, height);
 
     // Headless draws with the software renderer into a picture of its own and needs no video
     // driver at all, unless one is named (SDL_VIDEODRIVER=offscreen draws with OpenGL
@@ -125,16 +153,23 @@ std::unique_ptr<Engine> Engine::create(const EngineOptions& options, std::string
     engine->text_ = std::make_unique<TextLayout>(folders.resources / "res/fonts");
     engine->renderer_ = std::make_unique<Renderer>(platform.renderer, folders.resources, engine->text_.get(),
                                                    engine->preloader_.get());
+    engine->renderer_->setPictureBudget(options.pictureBudgetBytes);
     engine->audio_ = std::make_unique<SdlAudio>(
         folders.resources, options.headless ? SdlAudio::Output::silent : SdlAudio::Output::device);
+#ifdef __EMSCRIPTEN__
+    engine->http_ = std::make_unique<net::FetchHttp>();
+    engine->urls_ = std::make_unique<BrowserUrlOpener>();
+#else
     engine->http_ = std::make_unique<net::CurlHttp>();
     engine->urls_ = std::make_unique<SystemUrlOpener>();
-    engine->imageSizes_ = std::make_unique<ImageSizes>(*engine->renderer_);
+#endif
+    engine->imageSizes_ = std::make_unique<ImageSizes>(*engine);
     engine->stage_ = std::make_unique<Stage>();
     engine->stage_->setTextLayout(engine->text_.get());
     engine->stage_->setImageInfo(engine->imageSizes_.get());
     engine->stage_->setHttp(engine->http_.get());
     engine->alerts_ = std::make_unique<Alerts>(*engine->stage_);
+    engine->frameLog_ = FrameLog::fromEnvironment();
     engine->setContentSize(engine->stage_->contentWidth(), engine->stage_->contentHeight());
     return engine;
 }
@@ -173,33 +208,73 @@ void Engine::frame() {
 }
 
 void Engine::frame(std::int64_t ms) {
-    if (headless_) {
+    if (headless_ && !frameLog_) {
         advance(ms);
         return;
     }
     // Waits for this frame's turn first, so the first frame after start-up shows at once.
-    pace();
-    pumpEvents();
+    if (!headless_) pace();
+    windowFrame(ms);
+}
+
+void Engine::windowFrame(std::int64_t ms) {
+    const std::uint64_t start = SDL_GetPerformanceCounter();
+    if (!headless_) pumpEvents();
     advance(ms);
+    const std::uint64_t stepped = SDL_GetPerformanceCounter();
+    // A headless run with the frame log draws every frame as a window would, to time it.
     draw();
-    SDL_RenderPresent(platform_->renderer);
+    const std::uint64_t drawn = SDL_GetPerformanceCounter();
+    if (!headless_) SDL_RenderPresent(platform_->renderer);
+    if (frameLog_) {
+        const double tickMs = 1000.0 / static_cast<double>(SDL_GetPerformanceFrequency());
+        const SceneManager& scenes = stage_->scenes();
+        std::string scene = scenes.currentSceneName();
+        if (const std::string overlay = scenes.overlayName(); !overlay.empty()) scene += "+" + overlay;
+        frameLog_->record(static_cast<double>(stepped - start) * tickMs, static_cast<double>(drawn - stepped) * tickMs,
+                          static_cast<double>(SDL_GetPerformanceCounter() - start) * tickMs, scene,
+                          renderer_->stats(), renderer_->pictureBytes());
+    }
 }
 
 void Engine::run() {
+#ifdef __EMSCRIPTEN__
+    runInBrowser(*this);
+#else
     while (!quitting_) frame();
+#endif
+}
+
+bool Engine::frameWhenDue() {
+    const std::uint64_t now = SDL_GetPerformanceCounter();
+    // The browser calls back at the display's rate, and a call a few milliseconds early still
+    // takes the frame: otherwise 30 frames a second on a 60 Hz display would now and then
+    // wait a whole extra display refresh.
+    const std::uint64_t early = SDL_GetPerformanceFrequency() / 250;
+    if (nextFrameAt_ > now + early) return false;
+    scheduleNextFrame(now);
+    const int ms = frameMs();
+    ++frames_;
+    windowFrame(ms);
+    return true;
 }
 
 void Engine::draw() { renderer_->draw(stage_->root()); }
 
 void Engine::pace() {
     const std::uint64_t frequency = SDL_GetPerformanceFrequency();
-    const std::uint64_t frameTicks = frequency / static_cast<std::uint64_t>(fps_);
     std::uint64_t now = SDL_GetPerformanceCounter();
     if (nextFrameAt_ > now) {
         SDL_Delay(static_cast<Uint32>((nextFrameAt_ - now) * 1000 / frequency));
         now = SDL_GetPerformanceCounter();
     }
-    // After a stall (a dragged window, a debugger) pacing starts again instead of racing.
+    scheduleNextFrame(now);
+}
+
+void Engine::scheduleNextFrame(std::uint64_t now) {
+    const std::uint64_t frameTicks = SDL_GetPerformanceFrequency() / static_cast<std::uint64_t>(fps_);
+    // After a stall (a dragged window, a debugger, a hidden tab) pacing starts again instead of
+    // racing.
     if (nextFrameAt_ == 0 || now > nextFrameAt_ + frameTicks * 4) nextFrameAt_ = now;
     nextFrameAt_ += frameTicks;
 }
@@ -212,6 +287,16 @@ Point Engine::windowToContent(float x, float y) const {
     const float sx = windowWidth > 0 ? static_cast<float>(outputWidth) / windowWidth : 1;
     const float sy = windowHeight > 0 ? static_cast<float>(outputHeight) / windowHeight : 1;
     return renderer_->letterbox().toContent({x * sx, y * sy});
+}
+
+Point Engine::contentToWindow(float x, float y) const {
+    int windowWidth = 0, windowHeight = 0;
+    if (platform_->window) SDL_GetWindowSize(platform_->window, &windowWidth, &windowHeight);
+    const auto [outputWidth, outputHeight] = platform_->outputSize();
+    const Point pixel = renderer_->letterbox().toPixels().apply(Point{x, y});
+    const float sx = outputWidth > 0 && windowWidth > 0 ? static_cast<float>(windowWidth) / outputWidth : 1;
+    const float sy = outputHeight > 0 && windowHeight > 0 ? static_cast<float>(windowHeight) / outputHeight : 1;
+    return {pixel.x * sx, pixel.y * sy};
 }
 
 void Engine::touch(TouchPhase phase, float x, float y, int id) {

@@ -4,6 +4,7 @@
 // and a headless run see the same clock; headless only runs as fast as the machine goes.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -14,7 +15,9 @@
 #include "engine/audio/audio.h"
 #include "engine/net/http.h"
 #include "engine/render/image_preloader.h"
+#include "engine/render/picture_cache.h"
 #include "engine/render/renderer.h"
+#include "engine/runtime/frame_log.h"
 #include "engine/scene/stage.h"
 #include "engine/system/alert.h"
 #include "engine/system/folders.h"
@@ -35,8 +38,10 @@ struct EngineOptions {
     std::string title = "Tilwan";
     Folders folders;
     // Pictures the first frame shows, decoded on worker threads while the window opens (and
-    // shrunk when they are more than twice the size of the window).
+    // shrunk to the window). A headless run only decodes what it draws.
     std::vector<std::string> preloadImages;
+    // The most that picture textures may take while others wait to be drawn again.
+    std::size_t pictureBudgetBytes = PictureCache::defaultBudgetBytes;
 };
 
 class Engine {
@@ -75,15 +80,20 @@ public:
 
     // One frame: paced to the real clock, the window's events, then time moves by one frame
     // (1000 / fps ms, spread so that fps frames make exactly one second), then the window is
-    // drawn and presented. Headless: only the time step, at once.
+    // drawn and presented. Headless: only the time step, at once (and the drawing when the
+    // frame log is on, see FrameLog).
     void frame();
     // A frame of exactly ms (a script's wait that ends between two frames).
     void frame(std::int64_t ms);
     int frameMs() const;  // the length of the next full frame
     // Moves time by exactly ms: the stage's timers and transitions and the web answers.
     void advance(std::int64_t ms);
-    // Runs frames until quit() (window mode's main loop).
+    // Runs frames until quit() (window mode's main loop). In a browser it hands the loop to the
+    // browser, which calls back for each frame it draws, and does not return.
     void run();
+    // A host that calls back on its own schedule (a browser's animation frames, where waiting
+    // is not allowed): one frame when its time has come on the real clock, else nothing.
+    bool frameWhenDue();
 
     void quit() { quitting_ = true; }
     bool quitting() const { return quitting_; }
@@ -95,8 +105,9 @@ public:
     bool captureScreen(const std::filesystem::path& file);
     bool capture(const DisplayObject& object, const std::filesystem::path& file);
 
-    // Content coordinates of a point in the window (mouse and touch events).
+    // Content coordinates of a point in the window (mouse and touch events), and back.
     Point windowToContent(float x, float y) const;
+    Point contentToWindow(float x, float y) const;
 
 private:
     Engine();
@@ -104,6 +115,8 @@ private:
     void pumpEvents();
     void draw();
     void pace();
+    void scheduleNextFrame(std::uint64_t now);
+    void windowFrame(std::int64_t ms);
     void touch(TouchPhase phase, float x, float y, int id);
     void suspendOrResume(bool suspend);
 
@@ -129,6 +142,7 @@ private:
     std::unique_ptr<ImageSizes> imageSizes_;
     std::unique_ptr<Stage> stage_;
     std::unique_ptr<Alerts> alerts_;
+    std::unique_ptr<FrameLog> frameLog_;  // TILWAN_FRAME_LOG
 };
 
 }  // namespace engine

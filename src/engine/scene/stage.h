@@ -33,6 +33,8 @@ class ImageInfo {
 public:
     virtual ~ImageInfo() = default;
     virtual std::optional<Size> imageSize(const std::string& path) = 0;
+    // Pictures about to be shown, worth decoding ahead where the platform can.
+    virtual void prefetch(const std::vector<std::string>& /*paths*/) {}
 };
 
 class Stage final : public DisplayContext {
@@ -66,6 +68,10 @@ public:
     TextLayout* textLayout() const { return textLayout_; }
     // Borrowed, may be null: images made without a size then stay 0 × 0.
     void setImageInfo(ImageInfo* info) { imageInfo_ = info; }
+    // Asks for `paths` to be decoded ahead of the scene that shows them (see ImageInfo).
+    void prefetchImages(const std::vector<std::string>& paths) {
+        if (imageInfo_) imageInfo_->prefetch(paths);
+    }
     // Borrowed, may be null: the web client that scopes fetch through.
     void setHttp(net::Http* http) { http_ = http; }
     net::Http* http() const { return http_; }

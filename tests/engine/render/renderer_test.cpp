@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <fstream>
 
 #include "engine/base/console.h"
@@ -235,6 +236,21 @@ TEST_F(RendererTest, MissingImageIsReportedOnceAndDrawsNothing) {
     EXPECT_TRUE(console.contains("res/nowhere.png"));
 }
 
+TEST_F(RendererTest, MissingImageThatArrivesLaterIsDrawnOnceRetried) {
+    auto& picture = stage.root().add<Image>("res/later.png", 40, 40);
+    picture.x = picture.y = 50;
+    EXPECT_TRUE(pixelIs(frame(), 100, 100, black));
+    EXPECT_FALSE(renderer->imageSize("res/later.png"));
+    writeImage("later.png", 4, 4, red, red);
+    // Kept as missing until asked to look again.
+    EXPECT_TRUE(pixelIs(frame(), 100, 100, black));
+    EXPECT_FALSE(renderer->imageSize("res/later.png"));
+    renderer->retryMissingImages();
+    EXPECT_TRUE(pixelIs(frame(), 100, 100, red));
+    ASSERT_TRUE(renderer->imageSize("res/later.png"));
+    EXPECT_EQ(renderer->imageSize("res/later.png")->width, 4);
+}
+
 TEST_F(RendererTest, CorruptImageIsReportedAndDrawsNothing) {
     std::ofstream(resources / "res/broken.png") << "\x89PNG\r\n\x1a\n not really";
     ConsoleCapture console;
@@ -298,6 +314,49 @@ TEST_F(RendererTest, MaskedPicturesCrossFadeLikeUnmaskedOnes) {
     EXPECT_GT(b[1], 100);
 }
 
+TEST_F(RendererTest, AStillMaskedPictureIsDrawnOffscreenOnceAndAgainWhenItChanges) {
+    writeImage("mask.png", 10, 10, white, black);
+    writeImage("red.png", 4, 4, red, red);
+    auto& masked = stage.root().add<Group>();
+    masked.x = masked.y = 50;
+    masked.setMask({"res/mask.png", 60, 60});
+    auto& picture = masked.add<Image>("res/red.png", 100, 100);
+    const RgbaImage first = frame();
+    EXPECT_EQ(renderer->stats().targetSwitches, 2);
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        int switches;
+    } cases[] = {
+        {"nothing changed", [] {}, 0},
+        {"the group moved", [&] { masked.x = 51; }, 0},
+        {"the tint changed", [&] { picture.tint = {0, 1, 0, 1}; }, 2},
+        {"the picture went grey", [&] { picture.desaturation = 1; }, 2},
+        {"the picture moved inside", [&] { picture.x = 3; }, 2},
+        {"the group faded", [&] { masked.alpha = 0.5f; }, 2},
+        {"the mask grew", [&] { masked.setMask({"res/mask.png", 70, 70}); }, 2},
+        {"the group turned", [&] { masked.xScale = 1.5f; }, 2},
+    };
+    for (const Case& c : cases) {
+        c.change();
+        const RgbaImage drawn = frame();
+        EXPECT_EQ(renderer->stats().targetSwitches, c.switches) << c.what;
+        // What the kept pictures show is what drawing them again shows.
+        Renderer fresh(sdl, resources.path(), text.get());
+        fresh.setOutput(100, 100, 200, 200);
+        fresh.draw(stage.root());
+        EXPECT_EQ(drawn.pixels, fresh.readOutput()->pixels) << c.what;
+    }
+    masked.x = 50;
+    masked.alpha = 1;
+    masked.xScale = 1;
+    masked.setMask({"res/mask.png", 60, 60});
+    picture.x = 0;
+    picture.tint = Color::white();
+    picture.desaturation = 0;
+    EXPECT_EQ(frame().pixels, first.pixels);
+}
+
 TEST_F(RendererTest, TextIsDrawnInItsColourInsideItsBox) {
     auto& label = stage.root().add<Text>("لغز رقم 7", TextStyle{"", 20}, Color{1, 0, 0, 1});
     label.x = label.y = 50;
@@ -339,6 +398,27 @@ TEST_F(RendererTest, CaptureOfAGroupHoldsOnlyItsBoundsOnTransparency) {
     EXPECT_TRUE(pixelIs(*picture, 5, 5, red));
     EXPECT_TRUE(pixelIs(*picture, 30, 5, {0, 0, 0, 0}));  // the gap: nothing, not the blue behind
     EXPECT_TRUE(pixelIs(*picture, 50, 5, {0, 255, 0, 128}, 3));
+}
+
+TEST(PngTest, ReadingShrunkAveragesEachBlockAsTheRowsComeIn) {
+    testing_support::TempDir folder;
+    // 5 × 3 read at a factor of 2: two output pixels from the top two rows; the last column
+    // and the last row are left out.
+    RgbaImage image{5, 3, {}};
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 5; ++x)
+            image.pixels.insert(image.pixels.end(), {std::uint8_t(x < 2 ? 200 : 40), std::uint8_t(y * 100),
+                                                     std::uint8_t(x * 50), std::uint8_t(x == 3 ? 0 : 255)});
+    ASSERT_TRUE(writePng(folder / "a.png", image));
+    auto small = readPng(folder / "a.png", nullptr, 2);
+    ASSERT_TRUE(small);
+    ASSERT_EQ(small->width, 2);
+    ASSERT_EQ(small->height, 1);
+    const std::uint8_t* left = small->at(0, 0);
+    EXPECT_EQ((std::vector<int>{left[0], left[1], left[2], left[3]}), (std::vector<int>{200, 50, 25, 255}));
+    // The transparent column does not count towards the colour, only towards the coverage.
+    const std::uint8_t* right = small->at(1, 0);
+    EXPECT_EQ((std::vector<int>{right[0], right[1], right[2], right[3]}), (std::vector<int>{40, 50, 100, 128}));
 }
 
 TEST(PngTest, RoundTripsAndReportsBadFiles) {

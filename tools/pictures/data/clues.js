@@ -242,6 +242,16 @@ export const DRAWINGS = [
   { kind: 'picture', name: 'telephone', emoji: '☎️', set: 'noto', a: 'هاتف', score: 1, cat: 'thg' },
   { kind: 'picture', name: 'accordion', emoji: '🪗', set: 'noto', a: 'أكورديون', score: 8, cat: 'thg' },
   { kind: 'picture', name: 'saxophone', emoji: '🎷', set: 'noto', a: 'ساكسفون', score: 8, cat: 'thg' },
+  { kind: 'shadow', name: 'beaver', emoji: '🦫', set: 'noto', a: 'قندس', score: 7 },
+  { kind: 'shadow', name: 'badger', emoji: '🦡', set: 'noto', a: 'غرير', score: 8 },
+  { kind: 'shadow', name: 'beetle', emoji: '🪲', set: 'noto', a: 'خنفساء', score: 6 },
+  { kind: 'shadow', name: 'skunk', emoji: '🦨', set: 'noto', a: 'ظربان', score: 8 },
+  { kind: 'camera', name: 'coral', emoji: '🪸', set: 'noto', a: 'مرجان', score: 6 },
+  { kind: 'camera', name: 'oyster', emoji: '🦪', set: 'noto', a: 'محار', score: 6 },
+  { kind: 'camera', name: 'microbe', emoji: '🦠', set: 'noto', a: 'جرثومة', score: 7 },
+  { kind: 'zoom', name: 'shell', emoji: '🐚', set: 'noto', a: 'صدفة', score: 6, crop: [2, 0.5, 0.5] },
+  { kind: 'zoom', name: 'feather', emoji: '🪶', set: 'noto', a: 'ريشة', score: 6, crop: [2, 0.5, 0.45] },
+  { kind: 'picture', name: 'dodo', emoji: '🦤', set: 'noto', a: 'دودو', score: 8, cat: 'glint' },
 ];
 
 // Sums: [left, operator, right, score]; the answer is the result in words.
