@@ -122,6 +122,9 @@ void GetHintsDialog::addRow(engine::Group& panel, GetHintsRow row, float y, floa
     const std::string font = context_.settings.getText(AppSettings::fontKey);
     auto& caption = button.add<engine::Text>(look.caption, engine::TextStyle{font, 35, 0, engine::TextAlign::center});
     caption.x = -35;
+    // The caption keeps clear of the icon and of the row's left end.
+    const float room = 0.9f * rowWidth - 140;
+    if (caption.textWidth() > room) caption.xScale = caption.yScale = room / caption.textWidth();
     engine::Ref<engine::Image> spun(icon);
     button.onRelease = [this, row, spun](const engine::TouchEvent&) {
         if (closing_) return;
