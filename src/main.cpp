@@ -78,7 +78,8 @@ int main(int argc, char** argv) {
         appOptions.device = profile;
         appOptions.configUrl = line.configUrl;
         appOptions.clockUrl = line.clockUrl;
-        comm::App app(*engine, std::move(appOptions), platform::Services::desktop());
+        comm::App app(*engine, std::move(appOptions),
+                      platform::Services::desktop(engine->folders().documents));
         engine->launch();
         if (script) {
             engine::ScriptRunner runner(*engine, std::cout);

@@ -1,12 +1,15 @@
 #include "platform/services.h"
 
+#include "platform/desktop_analytics.h"
+#include "platform/desktop_crash_log.h"
+
 namespace platform {
 
-Services Services::desktop() {
+Services Services::desktop(const std::filesystem::path& documents) {
     Services services;
     services.systemUi = std::make_unique<DesktopSystemUi>();
-    services.crashLog = std::make_unique<ConsoleCrashLog>();
-    services.analytics = std::make_unique<ConsoleAnalytics>();
+    services.crashLog = std::make_unique<DesktopCrashLog>(documents);
+    services.analytics = std::make_unique<DesktopAnalytics>(documents);
     services.banners = std::make_unique<ConsoleBanners>();
     services.fullScreenAds = std::make_unique<ConsoleFullScreenAds>();
     services.rewardedVideo = std::make_unique<ConsoleRewardedVideo>();

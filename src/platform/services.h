@@ -3,6 +3,7 @@
 // Each screen takes only the roles it uses.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 
 #include "platform/achievements.h"
@@ -38,8 +39,9 @@ struct Services {
     std::unique_ptr<News> news;
     std::unique_ptr<RatingPrompt> rating;
 
-    // Every service as its desktop stand-in.
-    static Services desktop();
+    // Every service as its desktop implementation or stand-in; the files they keep go to
+    // `documents`.
+    static Services desktop(const std::filesystem::path& documents);
 };
 
 }  // namespace platform
