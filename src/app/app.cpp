@@ -1,7 +1,9 @@
 #include "app/app.h"
 
 #include <cstdint>
+#include <map>
 
+#include "achievements/game_achievements.h"
 #include "app/lifecycle_rules.h"
 #include "app/scene_registry.h"
 #include "engine/base/console.h"
@@ -92,6 +94,12 @@ void App::tellSavingFailed() {
 void App::startUp() {
     engine::Stage& stage = engine.stage();
     stores.onSaveFailure([this] { tellSavingFailed(); });
+    // The achievements are the game's own, kept in its documents; a test may bring a fake.
+    if (!platform.achievements) {
+        platform.achievements = std::make_unique<achievements::GameAchievements>(
+            stores, settings, networkClock, *platform.gameNetwork, device.isiOS,
+            std::map<std::string, std::string>{});
+    }
 
     levelStars.rebuildIfLost(levelMapper, crosswordDB);
     // The display reads the configuration, so the remote sources are set up first.
@@ -178,9 +186,10 @@ void App::loginStep() {
 
 void App::onLoggedIn() {
     engine::debug("just logged in, submitAchievements");
-    // FIXME: submit the total stars to the leaderboard config leaderBoardId, then
-    // starsAchieve.updateStars(total) and Aches.submit(), once those modules exist.
-    notBuiltYet("the leaderboard and achievements");
+    const int total = levelStars.total();
+    platform.gameNetwork->setHighScore(configuration.getText(configuration.leaderBoardId), total);
+    platform.achievements->updateStars(total);
+    platform.achievements->submit();
 }
 
 void App::onReward() {

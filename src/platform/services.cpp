@@ -13,7 +13,6 @@ Services Services::desktop() {
     services.offerwalls = std::make_unique<ConsoleOfferwalls>();
     services.adConsent = std::make_unique<ConsoleAdConsent>();
     services.gameNetwork = std::make_unique<ConsoleGameNetwork>();
-    services.achievements = std::make_unique<ConsoleAchievements>();
     services.notifications = std::make_unique<ConsoleNotifications>();
     services.share = std::make_unique<ConsoleShare>();
     services.storeLinks = std::make_unique<ConsoleStoreLinks>();
