@@ -123,9 +123,13 @@ void App::startUp() {
     platform.rewardedVideo->load();
     platform.notifications->load();
     placeBackground();
+    if (platform.admob) {
+        const nlohmann::json timeout = configuration.get(configuration.admobInitTimeout);
+        platform.admob->start(timeout.is_number() ? timeout.get<int>() : 0);
+    }
     platform.fullScreenAds->start([] {});
     platform.adConsent->start();
-    platform.rewardedVideo->start(scope.guard([this] { onReward(); }));
+    platform.rewardedVideo->start(networksIds.admobVideo_unitId, scope.guard([this] { onReward(); }));
     if (shouldAutoLogin(
             {.reviewWindowOpen = dateTimeUtils.withReviewGuy(2),
              .maxSolvedLevel = static_cast<int>(settings.getInt(settings.maxSolvedLevelKey)),

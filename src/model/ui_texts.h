@@ -18,6 +18,9 @@ inline constexpr const char* back = "رجوع";
 inline constexpr const char* next = "التالي";
 inline constexpr const char* packsTitle = "المجموعات";
 
+// The house video of the desktop ad service.
+inline constexpr const char* houseVideoTitle = "العب تلوان وتحدَّ معلوماتك!";
+
 // The main menu.
 inline constexpr const char* connectionTitle = "تعذّر الاتصال";
 inline constexpr const char* connectionBody = "تحقق من اتصالك بالإنترنت ثم حاول مرة أخرى!";

@@ -1,15 +1,17 @@
 #include "platform/services.h"
 
+#include "platform/admob_video.h"
+
 namespace platform {
 
-Services Services::desktop() {
+Services Services::desktop(std::unique_ptr<AdSdk> sdk, engine::Stage& stage) {
     Services services;
     services.systemUi = std::make_unique<DesktopSystemUi>();
     services.crashLog = std::make_unique<ConsoleCrashLog>();
     services.analytics = std::make_unique<ConsoleAnalytics>();
     services.banners = std::make_unique<ConsoleBanners>();
     services.fullScreenAds = std::make_unique<ConsoleFullScreenAds>();
-    services.rewardedVideo = std::make_unique<ConsoleRewardedVideo>();
+    services.useAdSdk(std::move(sdk), stage);
     services.offerwalls = std::make_unique<ConsoleOfferwalls>();
     services.adConsent = std::make_unique<ConsoleAdConsent>();
     services.gameNetwork = std::make_unique<ConsoleGameNetwork>();
@@ -20,6 +22,12 @@ Services Services::desktop() {
     services.news = std::make_unique<ConsoleNews>();
     services.rating = std::make_unique<ConsoleRatingPrompt>();
     return services;
+}
+
+void Services::useAdSdk(std::unique_ptr<AdSdk> sdk, engine::Stage& stage) {
+    adSdk = std::move(sdk);
+    admob = std::make_unique<AdmobWrapper>(*adSdk, stage);
+    rewardedVideo = std::make_unique<AdmobVideo>(*admob);
 }
 
 }  // namespace platform

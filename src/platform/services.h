@@ -6,6 +6,8 @@
 #include <memory>
 
 #include "platform/achievements.h"
+#include "platform/ad_sdk.h"
+#include "platform/admob_wrapper.h"
 #include "platform/ads.h"
 #include "platform/analytics.h"
 #include "platform/crash_log.h"
@@ -26,6 +28,10 @@ struct Services {
     std::unique_ptr<Analytics> analytics;
     std::unique_ptr<Banners> banners;
     std::unique_ptr<FullScreenAds> fullScreenAds;
+    // The ad SDK and the wrapper over it; the rewarded video runs on them. Both are empty when a
+    // fake stands in for the video itself.
+    std::unique_ptr<AdSdk> adSdk;
+    std::unique_ptr<AdmobWrapper> admob;
     std::unique_ptr<RewardedVideo> rewardedVideo;
     std::unique_ptr<Offerwalls> offerwalls;
     std::unique_ptr<AdConsent> adConsent;
@@ -38,8 +44,10 @@ struct Services {
     std::unique_ptr<News> news;
     std::unique_ptr<RatingPrompt> rating;
 
-    // Every service as its desktop stand-in.
-    static Services desktop();
+    // Every service as its desktop stand-in, the ads on `sdk`.
+    static Services desktop(std::unique_ptr<AdSdk> sdk, engine::Stage& stage);
+    // Puts the ad wrapper and the rewarded video on `sdk`.
+    void useAdSdk(std::unique_ptr<AdSdk> sdk, engine::Stage& stage);
 };
 
 }  // namespace platform

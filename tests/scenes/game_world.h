@@ -65,6 +65,8 @@ struct WorldOptions {
     int boards = 252;
     const char* database = nullptr;  // the database's JSON text
     std::map<std::string, std::string> remote{};
+    // The game's own rewarded video over a scripted ad SDK, instead of a fake video.
+    bool scriptedAdSdk = false;
 };
 
 inline WorldOptions playOptions() { return {.database = playDatabase}; }
@@ -85,6 +87,7 @@ public:
         appOptions.configUrl = "http://127.0.0.1/config";
         appOptions.clock = clock;
         appOptions.database = writeDatabase(options);
+        if (options.scriptedAdSdk) fakes.adStage = &stage();
         restart();
     }
 

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/services.h"
 
 namespace testing_support {
@@ -43,6 +45,21 @@ public:
     std::function<void()> logoTapped;
     std::vector<platform::LocalNotification> notifications;
 
+    // When set, the rewarded video is the game's own, on the wrapper over a scripted ad SDK:
+    // the SDK writes its calls down ("sdk.load UNIT", "sdk.show UNIT") and the test sends its
+    // events with `sdkSend`.
+    engine::Stage* adStage = nullptr;
+    std::function<void(const platform::AdSdkEvent&)> sdkHandler;
+    std::set<std::string> sdkLoaded;
+    void sdkSend(const std::string& phase, const std::string& unit, bool isError = false,
+                 const std::string& type = platform::adFormat::rewardedVideo) {
+        nlohmann::json data{{"adUnitId", unit}};
+        if (isError) data["isError"] = true;
+        if (phase == "loaded") sdkLoaded.insert(unit);
+        if (phase == "displayed") sdkLoaded.erase(unit);
+        if (sdkHandler) sdkHandler({.phase = phase, .provider = "admob", .type = type, .data = data.dump()});
+    }
+
     int count(const std::string& call) const {
         return static_cast<int>(std::count(calls.begin(), calls.end(), call));
     }
@@ -65,7 +82,10 @@ public:
         services.analytics = std::make_unique<Analytics>(*this);
         services.banners = std::make_unique<Banners>(*this);
         services.fullScreenAds = std::make_unique<FullScreen>(*this);
-        services.rewardedVideo = std::make_unique<Video>(*this);
+        if (adStage)
+            services.useAdSdk(std::make_unique<AdSdk>(*this), *adStage);
+        else
+            services.rewardedVideo = std::make_unique<Video>(*this);
         services.offerwalls = std::make_unique<Offerwalls>(*this);
         services.adConsent = std::make_unique<Consent>(*this);
         services.gameNetwork = std::make_unique<Network>(*this);
@@ -132,7 +152,7 @@ private:
     struct Video final : Fake, platform::RewardedVideo {
         using Fake::Fake;
         void load() override { f.add("video.load"); }
-        void start(std::function<void()> onReward) override {
+        void start(const std::string&, std::function<void()> onReward) override {
             f.add("video.start");
             f.reward = std::move(onReward);
         }
@@ -141,6 +161,20 @@ private:
         bool isAvailable() override { return f.videoReady; }
         void loadNext() override { f.add("video.loadNext"); }
         void show() override { f.add("video.show"); }
+    };
+    struct AdSdk final : Fake, platform::AdSdk {
+        using Fake::Fake;
+        void start(std::function<void(const platform::AdSdkEvent&)> handler) override {
+            f.add("sdk.start");
+            f.sdkHandler = std::move(handler);
+        }
+        void load(const std::string& format, const std::string& unit) override {
+            f.add("sdk.load " + format + " " + unit);
+        }
+        void show(const std::string& format, const std::string& unit) override {
+            f.add("sdk.show " + format + " " + unit);
+        }
+        bool isLoaded(const std::string&, const std::string& unit) override { return f.sdkLoaded.contains(unit); }
     };
     struct Offerwalls final : Fake, platform::Offerwalls {
         using Fake::Fake;
