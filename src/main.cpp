@@ -6,6 +6,7 @@
 
 #include "app/app.h"
 #include "app/command_line.h"
+#include "dialogs/house_video_sdk.h"
 #include "engine/automation/script.h"
 #include "engine/automation/script_runner.h"
 #include "engine/base/console.h"
@@ -78,8 +79,12 @@ int main(int argc, char** argv) {
         appOptions.device = profile;
         appOptions.configUrl = line.configUrl;
         appOptions.clockUrl = line.clockUrl;
-        comm::App app(*engine, std::move(appOptions),
-                      platform::Services::desktop(engine->folders().documents));
+        auto houseVideo = std::make_unique<dialogs::HouseVideoSdk>(
+            engine->stage(),
+            dialogs::HouseVideoOptions{.countdownSeconds = line.videoSeconds, .mode = line.houseVideo});
+        comm::App app(
+            *engine, std::move(appOptions),
+            platform::Services::desktop(engine->folders().documents, std::move(houseVideo), engine->stage()));
         engine->launch();
         if (script) {
             engine::ScriptRunner runner(*engine, std::cout);

@@ -83,5 +83,21 @@ wait "$first" || { cat "$work/first.log" >&2; fail "the first copy did not play 
 # Another program plays interactively through standard input and output.
 python3 "$root/tests/scripts/interactive_driver.py" "$tilwan" "$work/data"
 for device in iphone-x ipad; do "$tilwan" --headless --device "$device" --data-dir "$work/nav-$device" --script "$root/tests/scripts/nav_main_to_levels.txt" 2>/dev/null || fail "the navigation script failed on $device"; done
+# The sound switched off in the settings stays off at the next launch.
+for script in settings_sound_off settings_reopen; do
+  (cd "$work" && "$tilwan" --headless --device iphone-x --data-dir "$work/settings" \
+      --script "$root/tests/scripts/$script.txt" 2>"$work/log") || { cat "$work/log" >&2; fail "$script failed"; }
+done
+python3 - "$work/settings.json" <<'PY' || fail "the sound is not off after a restart"
+import json, sys
+dump = json.load(open(sys.argv[1]))
+assert dump["overlay"] == "popup_settings", dump["overlay"]
+def walk(node):
+    yield node
+    for child in node.get("children", []):
+        yield from walk(child)
+shown = {n.get("name") for n in walk(dump["tree"]) if n["visible"]}
+assert "settings_sound_off" in shown and "settings_sound_on" not in shown, "the switch shows sound on"
+PY
 python3 "$root/tests/scripts/play_level1.py" "$tilwan" "$work/play" --device iphone-x
 echo "headless: ok"

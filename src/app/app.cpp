@@ -1,7 +1,9 @@
 #include "app/app.h"
 
 #include <cstdint>
+#include <map>
 
+#include "achievements/game_achievements.h"
 #include "app/lifecycle_rules.h"
 #include "app/scene_registry.h"
 #include "engine/base/console.h"
@@ -60,7 +62,8 @@ App::App(engine::Engine& engine, AppOptions appOptions, platform::Services servi
       context{engine.stage(), scope,       engine.urls(), device,        settings,      configuration,
               eventRecorder,  sounds,      coinsManager,  networkClock,  dateTimeUtils, clueHintsState,
               crosswordDB,    levelMapper, levelStars,    levelProgress, random,        platform,
-              toast,          follow,      howToPlay} {
+              toast,          follow,      howToPlay},
+      progressRestore(context) {
     startUp();
 }
 
@@ -94,6 +97,12 @@ void App::tellSavingFailed() {
 void App::startUp() {
     engine::Stage& stage = engine.stage();
     stores.onSaveFailure([this] { tellSavingFailed(); });
+    // The achievements are the game's own, kept in its documents; a test may bring a fake.
+    if (!platform.achievements) {
+        platform.achievements = std::make_unique<achievements::GameAchievements>(
+            stores, settings, networkClock, *platform.gameNetwork, device.isiOS,
+            std::map<std::string, std::string>{});
+    }
 
     levelStars.rebuildIfLost(levelMapper, crosswordDB);
     // The display reads the configuration, so the remote sources are set up first.
@@ -123,9 +132,13 @@ void App::startUp() {
     platform.rewardedVideo->load();
     platform.notifications->load();
     placeBackground();
+    if (platform.admob) {
+        const nlohmann::json timeout = configuration.get(configuration.admobInitTimeout);
+        platform.admob->start(timeout.is_number() ? timeout.get<int>() : 0);
+    }
     platform.fullScreenAds->start([] {});
     platform.adConsent->start();
-    platform.rewardedVideo->start(scope.guard([this] { onReward(); }));
+    platform.rewardedVideo->start(networksIds.admobVideo_unitId, scope.guard([this] { onReward(); }));
     if (shouldAutoLogin(
             {.reviewWindowOpen = dateTimeUtils.withReviewGuy(2),
              .maxSolvedLevel = static_cast<int>(settings.getInt(settings.maxSolvedLevelKey)),
@@ -142,7 +155,7 @@ void App::startUp() {
         return platform.fullScreenAds->handleBackKey();
     };
     stage.scenes().backHooks.endApp = [this] { engine.quit(); };
-    registerGameScenes(stage.scenes(), context);
+    registerGameScenes(stage.scenes(), context, progressRestore);
     stage.scenes().gotoScene("scene_main_menu", {engine::SceneEffect::none, 0, {}, true});
     if (auto message = launchNotificationMessage(options.launchArguments))
         platform.notifications->handleMessage(*message);
@@ -186,9 +199,10 @@ void App::loginStep() {
 
 void App::onLoggedIn() {
     engine::debug("just logged in, submitAchievements");
-    // FIXME: submit the total stars to the leaderboard config leaderBoardId, then
-    // starsAchieve.updateStars(total) and Aches.submit(), once those modules exist.
-    notBuiltYet("the leaderboard and achievements");
+    const int total = levelStars.total();
+    platform.gameNetwork->setHighScore(configuration.getText(configuration.leaderBoardId), total);
+    platform.achievements->updateStars(total);
+    platform.achievements->submit();
 }
 
 void App::onReward() {

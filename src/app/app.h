@@ -33,6 +33,7 @@
 #include "platform/services.h"
 #include "scenes/game_context.h"
 #include "scenes/how_to_play.h"
+#include "scenes/progress_restore.h"
 #include "storage/app_settings.h"
 #include "storage/comm_datasavers.h"
 #include "storage/comm_event_recorder.h"
@@ -106,6 +107,8 @@ public:
     play::HowToPlay howToPlay;
     // What every screen is made with.
     GameContext context;
+    // The restore the settings panel starts; its dialogs outlive the panel.
+    nav::ProgressRestore progressRestore;
 
     // Every key event: letters go to the puzzle screen while it shows; otherwise only the back
     // key, pressed, is consumed.

@@ -90,6 +90,18 @@ std::variant<CommandLine, CommandLineError> parseCommandLine(const std::vector<s
             if (!(error = needValue())) line.configUrl = *value;
         } else if (option == "--clock-url") {
             if (!(error = needValue())) line.clockUrl = *value;
+        } else if (option == "--house-video") {
+            if (!(error = needValue())) {
+                auto mode = dialogs::parseHouseVideoMode(*value);
+                if (!mode) return CommandLineError{"--house-video wants normal, slow, never, fail or early"};
+                line.houseVideo = *mode;
+            }
+        } else if (option == "--video-seconds") {
+            if (!(error = needValue())) {
+                const bool digits = value->size() <= 3 && value->find_first_not_of("0123456789") == std::string::npos;
+                line.videoSeconds = digits ? std::stoi(*value) : 0;
+                if (line.videoSeconds < 1) return CommandLineError{"--video-seconds wants a whole number from 1 to 999"};
+            }
         } else {
             return CommandLineError{"unknown option '" + arguments[i] + "' (see --help)"};
         }
@@ -102,7 +114,7 @@ std::string usage() {
     std::string text =
         "usage: tilwan [--data-dir DIR] [--device PROFILE] [--window WxH] [--headless]\n"
         "              [--script FILE] [--screenshot FILE] [--config-url URL] [--clock-url URL]\n"
-        "              [--verbose] [--help] [--version]\n"
+        "              [--house-video MODE] [--video-seconds N] [--verbose] [--help] [--version]\n"
         "\n"
         "  --data-dir DIR     keep the saves in DIR (default $XDG_DATA_HOME/tilwan or "
         "~/.local/share/tilwan)\n"
@@ -114,6 +126,10 @@ std::string usage() {
         "  --screenshot FILE  write the screen to FILE (PNG) when the run ends\n"
         "  --config-url URL   where the remote configuration is fetched from\n"
         "  --clock-url URL    the web server whose Date header is the network clock\n"
+        "  --house-video MODE the desktop's rewarded video: normal, slow (starts late), never (never\n"
+        "                     starts), fail (every load fails) or early (can be closed before the\n"
+        "                     reward)\n"
+        "  --video-seconds N  how long the house video counts down (default 5)\n"
         "  --verbose          also print the debug lines (by default only warnings and errors)\n"
         "  --help             this text\n"
         "  --version          the game's version\n"

@@ -9,6 +9,8 @@
 #include <variant>
 #include <vector>
 
+#include "dialogs/house_video_sdk.h"
+
 namespace comm {
 
 struct CommandLine {
@@ -20,6 +22,9 @@ struct CommandLine {
     std::optional<std::string> screenshot;  // written when the run ends
     std::optional<std::string> configUrl;
     std::optional<std::string> clockUrl;
+    // How the desktop's house video behaves, and how long it counts down.
+    dialogs::HouseVideoMode houseVideo = dialogs::HouseVideoMode::normal;
+    int videoSeconds = 5;
     bool verbose = false;  // debug lines on the console too
     bool help = false;
     bool version = false;

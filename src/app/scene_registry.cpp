@@ -8,6 +8,7 @@
 #include "scenes/scene_main_menu.h"
 #include "scenes/scene_packs.h"
 #include "scenes/scene_puzzle.h"
+#include "scenes/settings_panel.h"
 
 namespace {
 
@@ -18,11 +19,14 @@ void add(engine::SceneManager& scenes, const char* name, GameContext& context) {
 
 }  // namespace
 
-void registerGameScenes(engine::SceneManager& scenes, GameContext& context) {
+void registerGameScenes(engine::SceneManager& scenes, GameContext& context, nav::ProgressRestore& restore) {
     dialogs::registerPopupScene(scenes, context.settings, context.sounds, context.appScope);
     add<nav::SceneMainMenu>(scenes, nav::mainMenuSceneName, context);
     add<nav::ScenePacks>(scenes, nav::packsSceneName, context);
     add<nav::SceneLevels>(scenes, nav::levelsSceneName, context);
     add<play::SceneBoard>(scenes, play::boardSceneName, context);
     add<play::ScenePuzzle>(scenes, play::puzzleSceneName, context);
+    scenes.registerScene(nav::settingsSceneName, [&context, &restore] {
+        return std::make_unique<nav::SettingsPanel>(context, restore);
+    });
 }

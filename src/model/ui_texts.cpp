@@ -48,6 +48,15 @@ std::string videoOffer(std::string_view hintName) {
     return "هل تريد " + std::string(hintName) + " مقابل مشاهدة فيديو قصير؟";
 }
 
+std::string restoredBody(int stars, int level) {
+    return "تم استرجاع " + counted(stars, kStars) + " ونقلك إلى المرحلة " + std::to_string(level) +
+           "\nاستمتع باللعبة!";
+}
+
+std::string notFoundBody(std::string_view serviceName) {
+    return "لم يتم إيجاد بيانات تقدمك في " + std::string(serviceName);
+}
+
 std::string shareInvitation(std::string_view hashTagsAndLinks) {
     return "انضم إلى " + std::string(hashTagsAndLinks);
 }
@@ -105,6 +114,23 @@ std::vector<std::string> all() {
         levelTitle(101),
         followOffer("فيسبوك"),
         shareInvitation("#تلوان"),
+        settingsTitle,
+        soundLabel,
+        followRow,
+        sendGameRow,
+        restoreRow,
+        restoreIntroTitle,
+        restoreIntroBody,
+        agree,
+        pleaseWait,
+        restoringBody,
+        cancel,
+        errorTitle,
+        restoredTitle,
+        unchangedTitle,
+        unchangedBody,
+        notFoundTitle,
+        notFoundBody("Google Play"),
         pictureReminder("اسم البلد"),
         questionReminder("عاصمة عربية"),
     };
@@ -112,6 +138,7 @@ std::vector<std::string> all() {
     for (const int n : {1, 2, 3, 10, 11, 99, 100, 103, 111}) {
         texts.push_back(giftLine(n));
         texts.push_back(packLockedBody(n));
+        texts.push_back(restoredBody(3 * n, n));
     }
     for (const char* name : {hintReveal, hintRemove, hintShutter, hintRadar, hintSecondPicture, hintColor,
                              hintLight, hintTellMore}) {

@@ -18,6 +18,9 @@ inline constexpr const char* back = "رجوع";
 inline constexpr const char* next = "التالي";
 inline constexpr const char* packsTitle = "المجموعات";
 
+// The house video of the desktop ad service.
+inline constexpr const char* houseVideoTitle = "العب تلوان وتحدَّ معلوماتك!";
+
 // The main menu.
 inline constexpr const char* connectionTitle = "تعذّر الاتصال";
 inline constexpr const char* connectionBody = "تحقق من اتصالك بالإنترنت ثم حاول مرة أخرى!";
@@ -62,6 +65,27 @@ inline constexpr const char* tellMoreLabel = "أخبرني المزيد";
 inline constexpr const char* freeHelpTitle = "مساعدة مجانية";
 inline constexpr const char* shareOffer = "هل تريد الحصول على 3 مساعدات مقابل نشر اللعبة؟";
 
+// The settings panel.
+inline constexpr const char* settingsTitle = "الإعدادات";
+inline constexpr const char* soundLabel = "الصوت";
+inline constexpr const char* followRow = "تابعنا";
+inline constexpr const char* sendGameRow = "أرسل اللعبة";
+inline constexpr const char* restoreRow = "استرجع تقدمك";
+
+// The progress restore.
+inline constexpr const char* restoreIntroTitle = "استعد تقدمك في اللعبة";
+inline constexpr const char* restoreIntroBody =
+    "إذا كنت قد لعبت تلوان من قبل ووصلت إلى مرحلة متقدمة أكثر فسننقلك إليها";
+inline constexpr const char* agree = "موافق!";
+inline constexpr const char* pleaseWait = "يرجى الانتظار";
+inline constexpr const char* restoringBody = "يتم استرجاع تقدمك في اللعبة";
+inline constexpr const char* cancel = "إلغاء";
+inline constexpr const char* errorTitle = "حدث خطأ!";
+inline constexpr const char* restoredTitle = "مبروك!";
+inline constexpr const char* unchangedTitle = "تقدمك لم يتغير!";
+inline constexpr const char* unchangedBody = "يبدو أنك في المرحلة المناسبة";
+inline constexpr const char* notFoundTitle = "للأسف!";
+
 // Shown once when progress cannot be written (a full disk, a read-only folder).
 inline constexpr const char* saveFailed = "تعذّر حفظ تقدّمك، سنحاول مرة أخرى";
 
@@ -76,6 +100,11 @@ std::string packLockedBody(int openLimit);
 
 // "(حصلت على 3 مساعدات)" under the completion title; empty for no coins.
 std::string giftLine(int coins);
+
+// "تم استرجاع 12 نجمة ونقلك إلى المرحلة 4 …" after a restore.
+std::string restoredBody(int stars, int level);
+// "لم يتم إيجاد بيانات تقدمك في Google Play".
+std::string notFoundBody(std::string_view serviceName);
 
 std::string followOffer(std::string_view networkName);
 std::string videoOffer(std::string_view hintName);

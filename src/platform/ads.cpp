@@ -21,13 +21,6 @@ void ConsoleFullScreenAds::showWithSpan(const std::string& placement, int spanSe
           std::to_string(spanSeconds) + " s");
 }
 
-void ConsoleRewardedVideo::load() { debug("ads: would load the rewarded-video module"); }
-void ConsoleRewardedVideo::start(std::function<void()>) { debug("ads: would start the rewarded video"); }
-void ConsoleRewardedVideo::pause() { debug("ads: would pause the rewarded video"); }
-void ConsoleRewardedVideo::resume() { debug("ads: would resume the rewarded video"); }
-void ConsoleRewardedVideo::loadNext() { debug("ads: would load the next rewarded video"); }
-void ConsoleRewardedVideo::show() { debug("ads: would show a rewarded video"); }
-
 void ConsoleOfferwalls::load() { debug("ads: would load the offerwall module"); }
 void ConsoleOfferwalls::configure() { debug("ads: would configure the offerwalls"); }
 

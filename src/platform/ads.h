@@ -34,8 +34,9 @@ class RewardedVideo {
 public:
     virtual ~RewardedVideo() = default;
     virtual void load() = 0;
-    // `onReward` runs each time the player has watched a video to the end.
-    virtual void start(std::function<void()> onReward) = 0;
+    // `onReward` runs each time the player has watched a video of `unitId` to the end; an
+    // empty unit leaves the video unavailable.
+    virtual void start(const std::string& unitId, std::function<void()> onReward) = 0;
     virtual void pause() = 0;
     virtual void resume() = 0;
     virtual bool isAvailable() = 0;
@@ -59,7 +60,7 @@ public:
 };
 
 // Desktop stand-ins until the desktop ad network is built: each call says on the console what
-// it would have done; no ad ever shows.
+// it would have done; no ad ever shows. The rewarded video is built (`AdmobVideo`).
 class ConsoleBanners final : public Banners {
 public:
     void load() override;
@@ -77,17 +78,6 @@ public:
     void resume() override;
     void showWithSpan(const std::string& placement, int spanSeconds) override;
     bool handleBackKey() override { return false; }
-};
-
-class ConsoleRewardedVideo final : public RewardedVideo {
-public:
-    void load() override;
-    void start(std::function<void()> onReward) override;
-    void pause() override;
-    void resume() override;
-    bool isAvailable() override { return false; }
-    void loadNext() override;
-    void show() override;
 };
 
 class ConsoleOfferwalls final : public Offerwalls {

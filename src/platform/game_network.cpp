@@ -6,7 +6,7 @@ namespace platform {
 
 using engine::debug;
 
-void ConsoleGameNetwork::login(bool startedByUser) {
+void ConsoleGameNetwork::login(bool startedByUser, std::function<void()>) {
     debug(std::string("game network: would sign in") +
           (startedByUser ? " for the player" : " automatically"));
 }
@@ -25,8 +25,13 @@ void ConsoleGameNetwork::setHighScore(const std::string& leaderboardId, int scor
     debug("game network: would submit the score " + std::to_string(score) + " to " + leaderboardId);
 }
 
+void ConsoleGameNetwork::unlockAchievement(const std::string& identifier, std::optional<double> amount) {
+    debug("game network: would unlock " + identifier +
+          (amount ? " by " + std::to_string(*amount) : std::string(" outright")));
+}
+
 void ConsoleGameNetwork::loadLocalPlayerScore(const std::string& leaderboardId,
-                                              std::function<void(std::optional<int>, int)>) {
+                                              std::function<void(const PlayerScore&)>) {
     debug("game network: would ask " + leaderboardId + " for the player's rank");
 }
 

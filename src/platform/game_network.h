@@ -8,11 +8,22 @@
 
 namespace platform {
 
+// The player's own entry in a leaderboard, as the network answers it: an error text when it
+// could not tell (the player is not signed in), else the board it is for, the score and the
+// rank when known.
+struct PlayerScore {
+    std::string leaderboardId{};
+    int score = 0;
+    std::optional<int> rank{};
+    std::optional<std::string> errorType{};
+};
+
 class GameNetwork {
 public:
     virtual ~GameNetwork() = default;
     virtual bool isConnected() = 0;
-    virtual void login(bool startedByUser) = 0;
+    // `onSignedIn`, when given, is called after a successful sign-in, after the login listener.
+    virtual void login(bool startedByUser, std::function<void()> onSignedIn = {}) = 0;
     // Told each time a sign-in succeeds; an empty listener stops the calls.
     virtual void setLoginListener(std::function<void()> onLoggedIn) = 0;
     // Told the player's refusal count right after a refused sign-in is recorded; an empty
@@ -23,9 +34,14 @@ public:
     virtual void showLeaderboards(const std::string& leaderboardId) = 0;
     virtual void showAchievements() = 0;
     virtual void setHighScore(const std::string& leaderboardId, int score) = 0;
-    // Answers with the player's rank and score when the network knows them.
+    // Without an amount the achievement is unlocked outright; with one, progress is added (a
+    // percentage on iOS, steps on Android).
+    virtual void unlockAchievement(const std::string& identifier, std::optional<double> amount) = 0;
+    // "Game Center" or "Google Play": the name the restore dialogs give the service.
+    virtual std::string serviceName() const = 0;
+    // Answers with the player's entry; a read that fails otherwise gets no answer.
     virtual void loadLocalPlayerScore(const std::string& leaderboardId,
-                                      std::function<void(std::optional<int> rank, int score)> onLoaded) = 0;
+                                      std::function<void(const PlayerScore&)> onLoaded) = 0;
 };
 
 // Desktop stand-in until the desktop game network is built: says on the console what it would
@@ -33,15 +49,17 @@ public:
 class ConsoleGameNetwork final : public GameNetwork {
 public:
     bool isConnected() override { return false; }
-    void login(bool startedByUser) override;
+    void login(bool startedByUser, std::function<void()>) override;
+    std::string serviceName() const override { return "Game Center"; }
     void setLoginListener(std::function<void()>) override {}
     void setRefuseListener(std::function<void(int)>) override {}
     void setRefreshOnResume(bool refresh) override;
     void showLeaderboards(const std::string& leaderboardId) override;
     void showAchievements() override;
     void setHighScore(const std::string& leaderboardId, int score) override;
+    void unlockAchievement(const std::string& identifier, std::optional<double> amount) override;
     void loadLocalPlayerScore(const std::string& leaderboardId,
-                              std::function<void(std::optional<int>, int)>) override;
+                              std::function<void(const PlayerScore&)>) override;
 };
 
 }  // namespace platform

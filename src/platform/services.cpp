@@ -1,22 +1,23 @@
 #include "platform/services.h"
 
+#include "platform/admob_video.h"
 #include "platform/desktop_analytics.h"
 #include "platform/desktop_crash_log.h"
 
 namespace platform {
 
-Services Services::desktop(const std::filesystem::path& documents) {
+Services Services::desktop(const std::filesystem::path& documents, std::unique_ptr<AdSdk> sdk,
+                           engine::Stage& stage) {
     Services services;
     services.systemUi = std::make_unique<DesktopSystemUi>();
     services.crashLog = std::make_unique<DesktopCrashLog>(documents);
     services.analytics = std::make_unique<DesktopAnalytics>(documents);
     services.banners = std::make_unique<ConsoleBanners>();
     services.fullScreenAds = std::make_unique<ConsoleFullScreenAds>();
-    services.rewardedVideo = std::make_unique<ConsoleRewardedVideo>();
+    services.useAdSdk(std::move(sdk), stage);
     services.offerwalls = std::make_unique<ConsoleOfferwalls>();
     services.adConsent = std::make_unique<ConsoleAdConsent>();
     services.gameNetwork = std::make_unique<ConsoleGameNetwork>();
-    services.achievements = std::make_unique<ConsoleAchievements>();
     services.notifications = std::make_unique<ConsoleNotifications>();
     services.share = std::make_unique<ConsoleShare>();
     services.storeLinks = std::make_unique<ConsoleStoreLinks>();
@@ -24,6 +25,12 @@ Services Services::desktop(const std::filesystem::path& documents) {
     services.news = std::make_unique<ConsoleNews>();
     services.rating = std::make_unique<ConsoleRatingPrompt>();
     return services;
+}
+
+void Services::useAdSdk(std::unique_ptr<AdSdk> sdk, engine::Stage& stage) {
+    adSdk = std::move(sdk);
+    admob = std::make_unique<AdmobWrapper>(*adSdk, stage);
+    rewardedVideo = std::make_unique<AdmobVideo>(*admob);
 }
 
 }  // namespace platform

@@ -7,6 +7,8 @@
 #include <memory>
 
 #include "platform/achievements.h"
+#include "platform/ad_sdk.h"
+#include "platform/admob_wrapper.h"
 #include "platform/ads.h"
 #include "platform/analytics.h"
 #include "platform/crash_log.h"
@@ -27,6 +29,10 @@ struct Services {
     std::unique_ptr<Analytics> analytics;
     std::unique_ptr<Banners> banners;
     std::unique_ptr<FullScreenAds> fullScreenAds;
+    // The ad SDK and the wrapper over it; the rewarded video runs on them. Both are empty when a
+    // fake stands in for the video itself.
+    std::unique_ptr<AdSdk> adSdk;
+    std::unique_ptr<AdmobWrapper> admob;
     std::unique_ptr<RewardedVideo> rewardedVideo;
     std::unique_ptr<Offerwalls> offerwalls;
     std::unique_ptr<AdConsent> adConsent;
@@ -39,9 +45,12 @@ struct Services {
     std::unique_ptr<News> news;
     std::unique_ptr<RatingPrompt> rating;
 
-    // Every service as its desktop implementation or stand-in; the files they keep go to
-    // `documents`.
-    static Services desktop(const std::filesystem::path& documents);
+    // Every service as its desktop implementation or stand-in, the ads on `sdk`; the files they
+    // keep go to `documents`.
+    static Services desktop(const std::filesystem::path& documents, std::unique_ptr<AdSdk> sdk,
+                            engine::Stage& stage);
+    // Puts the ad wrapper and the rewarded video on `sdk`.
+    void useAdSdk(std::unique_ptr<AdSdk> sdk, engine::Stage& stage);
 };
 
 }  // namespace platform

@@ -181,9 +181,9 @@ void LevelCompletion::refreshRank(int total) {
     // The answer may come after the board has gone; it only writes the app's settings.
     network.loadLocalPlayerScore(
         context_.configuration.getText(AppConfiguration::leaderBoardId),
-        context_.appScope.guard([&settings, total](std::optional<int> rank, int score) {
-            if (!rank || score >= total + 2) return;
-            settings.set(AppSettings::rankNum, *rank);
+        context_.appScope.guard([&settings, total](const platform::PlayerScore& entry) {
+            if (entry.errorType || !entry.rank || entry.score >= total + 2) return;
+            settings.set(AppSettings::rankNum, *entry.rank);
             settings.set(AppSettings::rankOnLevel, total);
         }));
 }

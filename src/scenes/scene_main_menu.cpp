@@ -116,7 +116,7 @@ void SceneMainMenu::create(const engine::SceneParams&) {
 
     auto& share =
         addButton("button_share", "res/ui/button_sharegame.png", grid.columnX(6), grid.topRowY(1), side);
-    share.onRelease = [this](const engine::TouchEvent&) { this->share(); };
+    share.onRelease = [this](const engine::TouchEvent&) { shareGame(context_); };
     transitions.from(share, {.y = share.y + t, .time = 250, .delay = 500});
     if (context_.device.isiOS && context_.dateTimeUtils.withReviewGuy(2)) share.isVisible = false;
 
@@ -190,15 +190,15 @@ void SceneMainMenu::gameNetworkButton(bool& inProgress, const char* label, bool 
         1, engine::Ref<>(view()));
 }
 
-void SceneMainMenu::share() {
-    const AppConfiguration& configuration = context_.configuration;
-    context_.platform.share->shareSheet(
+void shareGame(GameContext& context) {
+    const AppConfiguration& configuration = context.configuration;
+    context.platform.share->shareSheet(
         uiTexts::shareInvitation(configuration.getText(AppConfiguration::shareHashTags) +
                                  configuration.getText(AppConfiguration::socialPostLinks)),
         "");
-    // Earned even when the player has left the menu by then.
-    platform::Achievements& achievements = *context_.platform.achievements;
-    context_.appScope.performWithDelay(5000, [&achievements] { achievements.unlock("share"); });
+    // Earned even when the player has left the screen by then.
+    platform::Achievements& achievements = *context.platform.achievements;
+    context.appScope.performWithDelay(5000, [&achievements] { achievements.unlock("share"); });
 }
 
 void SceneMainMenu::addPromotion() {

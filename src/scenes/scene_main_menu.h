@@ -40,7 +40,6 @@ public:
 private:
     dialogs::ImageButton& addButton(const char* name, const char* image, float x, float y, float side);
     void gameNetworkButton(bool& inProgress, const char* label, bool leaderboard);
-    void share();
     void addPromotion();
 
     GameContext& context_;
@@ -50,5 +49,8 @@ private:
 
 // The dialog shown when an online feature finds no connection.
 void showConnectionDialog(engine::SceneManager& scenes);
+// The system share panel with the invitation to the game; the "share" achievement follows
+// 5 seconds later.
+void shareGame(GameContext& context);
 
 }  // namespace nav

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "app/app.h"
+#include "dialogs/house_video_sdk.h"
 #include "engine/base/console.h"
 #include "engine/runtime/engine.h"
 #include "support/headless_engine.h"
@@ -33,7 +34,11 @@ TEST(NetworksIdsSecrecy, TheTokenNeverReachesTheConsoleOrAnyFileTheGameWrites) {
         options.device = *findDeviceProfile("android");
         options.clockUrl = "http://127.0.0.1:9/";
         options.networksIdsFile = idsFile;
-        App app(*headless.engine, std::move(options), platform::Services::desktop(headless.documents.path()));
+        App app(*headless.engine, std::move(options),
+                platform::Services::desktop(headless.documents.path(),
+                                            std::make_unique<dialogs::HouseVideoSdk>(
+                                                headless.engine->stage(), dialogs::HouseVideoOptions{}),
+                                            headless.engine->stage()));
         EXPECT_EQ(app.networksIds.fyber_token.valueForSdkSetUp(), token);
         EXPECT_TRUE(app.networksIds.admobVideo_unitId.empty());
         headless.engine->launch();

@@ -69,6 +69,8 @@ struct WorldOptions {
     std::map<std::string, std::string> remote{};
     // Puts real services in place of fakes, at every launch.
     std::function<void(platform::Services&, const std::filesystem::path& documents)> services{};
+    // The game's own rewarded video over a scripted ad SDK, instead of a fake video.
+    bool scriptedAdSdk = false;
 };
 
 inline WorldOptions playOptions() { return {.database = playDatabase}; }
@@ -90,6 +92,7 @@ public:
         appOptions.clock = clock;
         appOptions.database = writeDatabase(options);
         adjustServices = options.services;
+        if (options.scriptedAdSdk) fakes.adStage = &stage();
         restart();
     }
 

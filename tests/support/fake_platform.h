@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/services.h"
 
 namespace testing_support {
@@ -38,9 +40,25 @@ public:
     std::function<void()> loginListener;
     std::function<void(int)> refuseListener;
     std::function<void()> reward;
-    std::function<void(std::optional<int>, int)> scoreAnswer;
+    std::function<void(const platform::PlayerScore&)> scoreAnswer;
+    std::function<void()> loginCompletion;
     std::function<void()> logoTapped;
     std::vector<platform::LocalNotification> notifications;
+
+    // When set, the rewarded video is the game's own, on the wrapper over a scripted ad SDK:
+    // the SDK writes its calls down ("sdk.load UNIT", "sdk.show UNIT") and the test sends its
+    // events with `sdkSend`.
+    engine::Stage* adStage = nullptr;
+    std::function<void(const platform::AdSdkEvent&)> sdkHandler;
+    std::set<std::string> sdkLoaded;
+    void sdkSend(const std::string& phase, const std::string& unit, bool isError = false,
+                 const std::string& type = platform::adFormat::rewardedVideo) {
+        nlohmann::json data{{"adUnitId", unit}};
+        if (isError) data["isError"] = true;
+        if (phase == "loaded") sdkLoaded.insert(unit);
+        if (phase == "displayed") sdkLoaded.erase(unit);
+        if (sdkHandler) sdkHandler({.phase = phase, .provider = "admob", .type = type, .data = data.dump()});
+    }
 
     int count(const std::string& call) const {
         return static_cast<int>(std::count(calls.begin(), calls.end(), call));
@@ -64,7 +82,10 @@ public:
         services.analytics = std::make_unique<Analytics>(*this);
         services.banners = std::make_unique<Banners>(*this);
         services.fullScreenAds = std::make_unique<FullScreen>(*this);
-        services.rewardedVideo = std::make_unique<Video>(*this);
+        if (adStage)
+            services.useAdSdk(std::make_unique<AdSdk>(*this), *adStage);
+        else
+            services.rewardedVideo = std::make_unique<Video>(*this);
         services.offerwalls = std::make_unique<Offerwalls>(*this);
         services.adConsent = std::make_unique<Consent>(*this);
         services.gameNetwork = std::make_unique<Network>(*this);
@@ -131,7 +152,7 @@ private:
     struct Video final : Fake, platform::RewardedVideo {
         using Fake::Fake;
         void load() override { f.add("video.load"); }
-        void start(std::function<void()> onReward) override {
+        void start(const std::string&, std::function<void()> onReward) override {
             f.add("video.start");
             f.reward = std::move(onReward);
         }
@@ -140,6 +161,20 @@ private:
         bool isAvailable() override { return f.videoReady; }
         void loadNext() override { f.add("video.loadNext"); }
         void show() override { f.add("video.show"); }
+    };
+    struct AdSdk final : Fake, platform::AdSdk {
+        using Fake::Fake;
+        void start(std::function<void(const platform::AdSdkEvent&)> handler) override {
+            f.add("sdk.start");
+            f.sdkHandler = std::move(handler);
+        }
+        void load(const std::string& format, const std::string& unit) override {
+            f.add("sdk.load " + format + " " + unit);
+        }
+        void show(const std::string& format, const std::string& unit) override {
+            f.add("sdk.show " + format + " " + unit);
+        }
+        bool isLoaded(const std::string&, const std::string& unit) override { return f.sdkLoaded.contains(unit); }
     };
     struct Offerwalls final : Fake, platform::Offerwalls {
         using Fake::Fake;
@@ -154,7 +189,11 @@ private:
     struct Network final : Fake, platform::GameNetwork {
         using Fake::Fake;
         bool isConnected() override { return f.connected; }
-        void login(bool byUser) override { f.add(byUser ? "login user" : "login auto"); }
+        void login(bool byUser, std::function<void()> onSignedIn) override {
+            f.add(byUser ? "login user" : "login auto");
+            f.loginCompletion = std::move(onSignedIn);
+        }
+        std::string serviceName() const override { return "Google Play"; }
         void setLoginListener(std::function<void()> listener) override {
             f.loginListener = std::move(listener);
         }
@@ -169,8 +208,11 @@ private:
         void setHighScore(const std::string& id, int score) override {
             f.add("highScore " + id + " " + std::to_string(score));
         }
+        void unlockAchievement(const std::string& id, std::optional<double> amount) override {
+            f.add("unlockAchievement " + id + (amount ? " " + std::to_string(*amount) : std::string()));
+        }
         void loadLocalPlayerScore(const std::string&,
-                                  std::function<void(std::optional<int>, int)> answer) override {
+                                  std::function<void(const platform::PlayerScore&)> answer) override {
             f.add("loadScore");
             f.scoreAnswer = std::move(answer);
         }
@@ -182,6 +224,8 @@ private:
         void updateStars(int total) override { f.add("updateStars " + std::to_string(total)); }
         void allQuestionsSolved(int level) override { f.add("allQuestionsSolved " + std::to_string(level)); }
         bool questionOpened(int, const std::string&) override { return f.firstOpen; }
+        void aggregateOpens(int days) override { f.add("aggregateOpens " + std::to_string(days)); }
+        void submit() override { f.add("submitAchievements"); }
         void firstOpenSolved(const std::string& type) override { f.add("firstOpenSolved " + type); }
     };
     struct Notifications final : Fake, platform::Notifications {
