@@ -1,7 +1,9 @@
 #include "app/app.h"
 
 #include <cstdint>
+#include <map>
 
+#include "achievements/game_achievements.h"
 #include "app/lifecycle_rules.h"
 #include "app/scene_registry.h"
 #include "engine/base/console.h"
@@ -48,8 +50,11 @@ App::App(engine::Engine& engine, AppOptions appOptions, platform::Services servi
       clueHintsState(stores),
       crosswordDB(options.database.value_or(engine.folders().resources / CrosswordDb::databaseFile), stores),
       levelMapper(stores, configuration, crosswordDB.numOfBoards()),
-      // FIXME: the "Stars" report goes to analytics once the analytics client takes events.
-      levelStars(stores, crosswordDB.numOfBoards()),
+      levelStars(stores, crosswordDB.numOfBoards(),
+                 [this](const std::string& category, const std::string& action, const nlohmann::json& label) {
+                     platform.analytics->report(category, action,
+                                                label.is_string() ? label.get<std::string>() : label.dump());
+                 }),
       levelProgress(settings, configuration, crosswordDB, levelStars, coinsManager),
       toast(scope),
       follow(configuration, *platform.share),
@@ -92,6 +97,12 @@ void App::tellSavingFailed() {
 void App::startUp() {
     engine::Stage& stage = engine.stage();
     stores.onSaveFailure([this] { tellSavingFailed(); });
+    // The achievements are the game's own, kept in its documents; a test may bring a fake.
+    if (!platform.achievements) {
+        platform.achievements = std::make_unique<achievements::GameAchievements>(
+            stores, settings, networkClock, *platform.gameNetwork, device.isiOS,
+            std::map<std::string, std::string>{});
+    }
 
     levelStars.rebuildIfLost(levelMapper, crosswordDB);
     // The display reads the configuration, so the remote sources are set up first.
@@ -101,9 +112,15 @@ void App::startUp() {
     platform.systemUi->hideStatusBar();
     device.calcSafeArea(display);
     random.seed(static_cast<std::mt19937::result_type>(clock().unixSeconds()));
-    platform.crashLog->configure();
+    platform.crashLog->configure(configuration.getBool(configuration.useCrashLog));
     networksIds = loadNetworksIds(
         options.networksIdsFile.value_or(engine.folders().resources / networksIdsFile), device.platform());
+    platform.analytics->connect({
+        .enabled = [this] { return configuration.getBool(configuration.firebaseAnalytics); },
+        .hasMarker = [this](const std::string& marker) { return eventRecorder.hasOccured(marker); },
+        .recordMarker = [this](const std::string& marker) { eventRecorder.record(marker); },
+        .unixSeconds = [this] { return clock().unixSeconds(); },
+    });
     if (configuration.getBool(configuration.fbAnalyInit)) platform.analytics->start();
     // The event recorder, the sound table, the hint coins and the clock are members, built
     // before this body runs; the ad modules load here.
@@ -182,9 +199,10 @@ void App::loginStep() {
 
 void App::onLoggedIn() {
     engine::debug("just logged in, submitAchievements");
-    // FIXME: submit the total stars to the leaderboard config leaderBoardId, then
-    // starsAchieve.updateStars(total) and Aches.submit(), once those modules exist.
-    notBuiltYet("the leaderboard and achievements");
+    const int total = levelStars.total();
+    platform.gameNetwork->setHighScore(configuration.getText(configuration.leaderBoardId), total);
+    platform.achievements->updateStars(total);
+    platform.achievements->submit();
 }
 
 void App::onReward() {
@@ -228,7 +246,7 @@ void App::onAppEvent(const engine::AppEvent& event) {
             platform.banners->pause();
             platform.fullScreenAds->pause();
             platform.rewardedVideo->pause();
-            platform.crashLog->log("app event " + std::string(engine::appEventName(event.type)));
+            platform.crashLog->log("app event applicationSuspend");
             break;
     }
 }

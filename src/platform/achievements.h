@@ -16,18 +16,10 @@ public:
     // True when this is the first opening of the clue at the player's highest opened level.
     virtual bool questionOpened(int level, const std::string& clueId) = 0;
     virtual void firstOpenSolved(const std::string& type) = 0;
-};
-
-// Desktop stand-in until the achievements are built: says on the console what it would have
-// counted and counts nothing.
-class ConsoleAchievements final : public Achievements {
-public:
-    void unlock(const std::string& name) override;
-    void logoTapped() override;
-    void updateStars(int total) override;
-    void allQuestionsSolved(int level) override;
-    bool questionOpened(int level, const std::string& clueId) override;
-    void firstOpenSolved(const std::string& type) override;
+    // The game was opened on `days` consecutive days.
+    virtual void aggregateOpens(int days) = 0;
+    // Sends what was earned while signed out; called after each sign-in.
+    virtual void submit() = 0;
 };
 
 }  // namespace platform

@@ -25,6 +25,11 @@ void ConsoleGameNetwork::setHighScore(const std::string& leaderboardId, int scor
     debug("game network: would submit the score " + std::to_string(score) + " to " + leaderboardId);
 }
 
+void ConsoleGameNetwork::unlockAchievement(const std::string& identifier, std::optional<double> amount) {
+    debug("game network: would unlock " + identifier +
+          (amount ? " by " + std::to_string(*amount) : std::string(" outright")));
+}
+
 void ConsoleGameNetwork::loadLocalPlayerScore(const std::string& leaderboardId,
                                               std::function<void(const PlayerScore&)>) {
     debug("game network: would ask " + leaderboardId + " for the player's rank");

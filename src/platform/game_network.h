@@ -34,6 +34,9 @@ public:
     virtual void showLeaderboards(const std::string& leaderboardId) = 0;
     virtual void showAchievements() = 0;
     virtual void setHighScore(const std::string& leaderboardId, int score) = 0;
+    // Without an amount the achievement is unlocked outright; with one, progress is added (a
+    // percentage on iOS, steps on Android).
+    virtual void unlockAchievement(const std::string& identifier, std::optional<double> amount) = 0;
     // "Game Center" or "Google Play": the name the restore dialogs give the service.
     virtual std::string serviceName() const = 0;
     // Answers with the player's entry; a read that fails otherwise gets no answer.
@@ -54,6 +57,7 @@ public:
     void showLeaderboards(const std::string& leaderboardId) override;
     void showAchievements() override;
     void setHighScore(const std::string& leaderboardId, int score) override;
+    void unlockAchievement(const std::string& identifier, std::optional<double> amount) override;
     void loadLocalPlayerScore(const std::string& leaderboardId,
                               std::function<void(const PlayerScore&)>) override;
 };

@@ -249,8 +249,8 @@ TEST_F(AppTest, SuspendPausesTheAdsAndLeavesACrashLogLine) {
     start();
     fakes.calls.clear();
     engine().suspend();
-    EXPECT_EQ(fakes.calls,
-              (Calls{"banners.pause", "fullScreen.pause", "video.pause", "crashLog: app event suspend"}));
+    EXPECT_EQ(fakes.calls, (Calls{"banners.pause", "fullScreen.pause", "video.pause",
+                                  "crashLog: app event applicationSuspend"}));
     fakes.calls.clear();
     engine().resume();
     EXPECT_EQ(fakes.calls,
@@ -282,8 +282,11 @@ TEST_F(AppTest, TheLoginTimerFiresOnceAndHandsOverTheListener) {
     settle(3000);
     EXPECT_EQ(fakes.calls.size(), 2u);
     ASSERT_TRUE(fakes.loginListener);
+    fakes.calls.clear();
     fakes.loginListener();
     EXPECT_TRUE(console.contains("just logged in, submitAchievements"));
+    // The total stars go to the leaderboard and the star achievements, then what waited.
+    EXPECT_EQ(fakes.calls, (Calls{"highScore korba_leader 0", "updateStars 0", "submitAchievements"}));
 }
 
 TEST_F(AppTest, TheRewardLoadsTheNextVideoUnlessOneIsReady) {

@@ -113,7 +113,7 @@ private:
     };
     struct CrashLog final : Fake, platform::CrashLog {
         using Fake::Fake;
-        void configure() override { f.add("crashLog.configure"); }
+        void configure(bool) override { f.add("crashLog.configure"); }
         void log(std::string_view line) override { f.add("crashLog: " + std::string(line)); }
     };
     struct Analytics final : Fake, platform::Analytics {
@@ -208,6 +208,9 @@ private:
         void setHighScore(const std::string& id, int score) override {
             f.add("highScore " + id + " " + std::to_string(score));
         }
+        void unlockAchievement(const std::string& id, std::optional<double> amount) override {
+            f.add("unlockAchievement " + id + (amount ? " " + std::to_string(*amount) : std::string()));
+        }
         void loadLocalPlayerScore(const std::string&,
                                   std::function<void(const platform::PlayerScore&)> answer) override {
             f.add("loadScore");
@@ -221,6 +224,8 @@ private:
         void updateStars(int total) override { f.add("updateStars " + std::to_string(total)); }
         void allQuestionsSolved(int level) override { f.add("allQuestionsSolved " + std::to_string(level)); }
         bool questionOpened(int, const std::string&) override { return f.firstOpen; }
+        void aggregateOpens(int days) override { f.add("aggregateOpens " + std::to_string(days)); }
+        void submit() override { f.add("submitAchievements"); }
         void firstOpenSolved(const std::string& type) override { f.add("firstOpenSolved " + type); }
     };
     struct Notifications final : Fake, platform::Notifications {
