@@ -101,5 +101,11 @@ def walk(node):
 shown = {n.get("name") for n in walk(dump["tree"]) if n["visible"]}
 assert "settings_sound_off" in shown and "settings_sound_on" not in shown, "the switch shows sound on"
 PY
+# The coin counter opens the get-hints dialog; its video row plays the house video to the end
+# and the counter rises by the coin.
+for device in iphone-x iphone-4; do
+  (cd "$work" && "$tilwan" --headless --device "$device" --data-dir "$work/hints-$device" \
+      --script "$root/tests/scripts/get_hints_video.txt" 2>"$work/log") || { cat "$work/log" >&2; fail "the get-hints video script failed on $device"; }
+done
 python3 "$root/tests/scripts/play_level1.py" "$tilwan" "$work/play" --device iphone-x
 echo "headless: ok"

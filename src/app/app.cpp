@@ -51,8 +51,11 @@ App::App(engine::Engine& engine, AppOptions appOptions, platform::Services servi
       clueHintsState(stores),
       crosswordDB(options.database.value_or(engine.folders().resources / CrosswordDb::databaseFile), stores),
       levelMapper(stores, configuration, crosswordDB.numOfBoards()),
-      // FIXME: the "Stars" report goes to analytics once the analytics client takes events.
-      levelStars(stores, crosswordDB.numOfBoards()),
+      levelStars(stores, crosswordDB.numOfBoards(),
+                 [this](const std::string& category, const std::string& action, const nlohmann::json& label) {
+                     platform.analytics->report(category, action,
+                                                label.is_string() ? label.get<std::string>() : label.dump());
+                 }),
       levelProgress(settings, configuration, crosswordDB, levelStars, coinsManager),
       toast(scope),
       follow(configuration, *platform.share),
@@ -115,9 +118,15 @@ void App::startUp() {
     platform.systemUi->hideStatusBar();
     device.calcSafeArea(display);
     random.seed(static_cast<std::mt19937::result_type>(clock().unixSeconds()));
-    platform.crashLog->configure();
+    platform.crashLog->configure(configuration.getBool(configuration.useCrashLog));
     networksIds = loadNetworksIds(
         options.networksIdsFile.value_or(engine.folders().resources / networksIdsFile), device.platform());
+    platform.analytics->connect({
+        .enabled = [this] { return configuration.getBool(configuration.firebaseAnalytics); },
+        .hasMarker = [this](const std::string& marker) { return eventRecorder.hasOccured(marker); },
+        .recordMarker = [this](const std::string& marker) { eventRecorder.record(marker); },
+        .unixSeconds = [this] { return clock().unixSeconds(); },
+    });
     if (configuration.getBool(configuration.fbAnalyInit)) platform.analytics->start();
     // The event recorder, the sound table, the hint coins and the clock are members, built
     // before this body runs; the ad modules load here.
@@ -243,7 +252,7 @@ void App::onAppEvent(const engine::AppEvent& event) {
             platform.banners->pause();
             platform.fullScreenAds->pause();
             platform.rewardedVideo->pause();
-            platform.crashLog->log("app event " + std::string(engine::appEventName(event.type)));
+            platform.crashLog->log("app event applicationSuspend");
             break;
     }
 }

@@ -22,6 +22,12 @@ inline constexpr const char* packsTitle = "المجموعات";
 // The house video of the desktop ad service.
 inline constexpr const char* houseVideoTitle = "العب تلوان وتحدَّ معلوماتك!";
 
+// The get-hints dialog.
+inline constexpr const char* getHintsTitle = "أضف مساعدات";
+inline constexpr const char* getHintsFollow = "تابعنا وأحصل على 3 مساعدات";
+inline constexpr const char* getHintsVideo = "شاهد فيديو وأحصل على مساعدة";
+inline constexpr const char* getHintsNothing = "غير متوفرة الآن حاول لاحقاً !";
+
 // The main menu.
 inline constexpr const char* connectionTitle = "تعذّر الاتصال";
 inline constexpr const char* connectionBody = "تحقق من اتصالك بالإنترنت ثم حاول مرة أخرى!";
