@@ -80,8 +80,11 @@ int main(int argc, char** argv) {
         appOptions.configUrl = line.configUrl;
         appOptions.clockUrl = line.clockUrl;
         auto houseVideo = std::make_unique<dialogs::HouseVideoSdk>(
-            engine->stage(), dialogs::HouseVideoOptions{.countdownSeconds = line.videoSeconds, .mode = line.houseVideo});
-        comm::App app(*engine, std::move(appOptions), platform::Services::desktop(std::move(houseVideo), engine->stage()));
+            engine->stage(),
+            dialogs::HouseVideoOptions{.countdownSeconds = line.videoSeconds, .mode = line.houseVideo});
+        comm::App app(
+            *engine, std::move(appOptions),
+            platform::Services::desktop(engine->folders().documents, std::move(houseVideo), engine->stage()));
         engine->launch();
         if (script) {
             engine::ScriptRunner runner(*engine, std::cout);

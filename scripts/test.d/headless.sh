@@ -82,6 +82,8 @@ wait "$first" || { cat "$work/first.log" >&2; fail "the first copy did not play 
 
 # Another program plays interactively through standard input and output.
 python3 "$root/tests/scripts/interactive_driver.py" "$tilwan" "$work/data"
+# The navigation script walks past the levels' one-time sign-in invitation: it has been shown.
+for device in iphone-x ipad; do mkdir -p "$work/nav-$device"; printf '{"popedShouldLogin":true}' >"$work/nav-$device/settings"; done
 for device in iphone-x ipad; do "$tilwan" --headless --device "$device" --data-dir "$work/nav-$device" --script "$root/tests/scripts/nav_main_to_levels.txt" 2>/dev/null || fail "the navigation script failed on $device"; done
 # The sound switched off in the settings stays off at the next launch.
 for script in settings_sound_off settings_reopen; do
@@ -99,5 +101,11 @@ def walk(node):
 shown = {n.get("name") for n in walk(dump["tree"]) if n["visible"]}
 assert "settings_sound_off" in shown and "settings_sound_on" not in shown, "the switch shows sound on"
 PY
+# The coin counter opens the get-hints dialog; its video row plays the house video to the end
+# and the counter rises by the coin.
+for device in iphone-x iphone-4; do
+  (cd "$work" && "$tilwan" --headless --device "$device" --data-dir "$work/hints-$device" \
+      --script "$root/tests/scripts/get_hints_video.txt" 2>"$work/log") || { cat "$work/log" >&2; fail "the get-hints video script failed on $device"; }
+done
 python3 "$root/tests/scripts/play_level1.py" "$tilwan" "$work/play" --device iphone-x
 echo "headless: ok"

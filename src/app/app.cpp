@@ -6,6 +6,7 @@
 #include "achievements/game_achievements.h"
 #include "app/lifecycle_rules.h"
 #include "app/scene_registry.h"
+#include "dialogs/desktop_game_network.h"
 #include "engine/base/console.h"
 #include "engine/display/group.h"
 #include "engine/display/image.h"
@@ -50,8 +51,11 @@ App::App(engine::Engine& engine, AppOptions appOptions, platform::Services servi
       clueHintsState(stores),
       crosswordDB(options.database.value_or(engine.folders().resources / CrosswordDb::databaseFile), stores),
       levelMapper(stores, configuration, crosswordDB.numOfBoards()),
-      // FIXME: the "Stars" report goes to analytics once the analytics client takes events.
-      levelStars(stores, crosswordDB.numOfBoards()),
+      levelStars(stores, crosswordDB.numOfBoards(),
+                 [this](const std::string& category, const std::string& action, const nlohmann::json& label) {
+                     platform.analytics->report(category, action,
+                                                label.is_string() ? label.get<std::string>() : label.dump());
+                 }),
       levelProgress(settings, configuration, crosswordDB, levelStars, coinsManager),
       toast(scope),
       follow(configuration, *platform.share),
@@ -94,7 +98,12 @@ void App::tellSavingFailed() {
 void App::startUp() {
     engine::Stage& stage = engine.stage();
     stores.onSaveFailure([this] { tellSavingFailed(); });
-    // The achievements are the game's own, kept in its documents; a test may bring a fake.
+    // The desktop's game network and the achievements are the game's own, kept in its
+    // documents; a device or a test brings its own.
+    if (!platform.gameNetwork) {
+        platform.gameNetwork = std::make_unique<dialogs::DesktopGameNetwork>(stage.scenes(), scope, stores,
+                                                                             eventRecorder, device.isiOS);
+    }
     if (!platform.achievements) {
         platform.achievements = std::make_unique<achievements::GameAchievements>(
             stores, settings, networkClock, *platform.gameNetwork, device.isiOS,
@@ -109,9 +118,15 @@ void App::startUp() {
     platform.systemUi->hideStatusBar();
     device.calcSafeArea(display);
     random.seed(static_cast<std::mt19937::result_type>(clock().unixSeconds()));
-    platform.crashLog->configure();
+    platform.crashLog->configure(configuration.getBool(configuration.useCrashLog));
     networksIds = loadNetworksIds(
         options.networksIdsFile.value_or(engine.folders().resources / networksIdsFile), device.platform());
+    platform.analytics->connect({
+        .enabled = [this] { return configuration.getBool(configuration.firebaseAnalytics); },
+        .hasMarker = [this](const std::string& marker) { return eventRecorder.hasOccured(marker); },
+        .recordMarker = [this](const std::string& marker) { eventRecorder.record(marker); },
+        .unixSeconds = [this] { return clock().unixSeconds(); },
+    });
     if (configuration.getBool(configuration.fbAnalyInit)) platform.analytics->start();
     // The event recorder, the sound table, the hint coins and the clock are members, built
     // before this body runs; the ad modules load here.
@@ -237,7 +252,7 @@ void App::onAppEvent(const engine::AppEvent& event) {
             platform.banners->pause();
             platform.fullScreenAds->pause();
             platform.rewardedVideo->pause();
-            platform.crashLog->log("app event " + std::string(engine::appEventName(event.type)));
+            platform.crashLog->log("app event applicationSuspend");
             break;
     }
 }

@@ -3,6 +3,7 @@
 #include "dialogs/popup.h"
 #include "engine/scene/scene_manager.h"
 #include "scenes/game_context.h"
+#include "scenes/get_hints_dialog.h"
 #include "scenes/scene_board.h"
 #include "scenes/scene_levels.h"
 #include "scenes/scene_main_menu.h"
@@ -26,6 +27,7 @@ void registerGameScenes(engine::SceneManager& scenes, GameContext& context, nav:
     add<nav::SceneLevels>(scenes, nav::levelsSceneName, context);
     add<play::SceneBoard>(scenes, play::boardSceneName, context);
     add<play::ScenePuzzle>(scenes, play::puzzleSceneName, context);
+    add<nav::GetHintsDialog>(scenes, nav::getHintsSceneName, context);
     scenes.registerScene(nav::settingsSceneName, [&context, &restore] {
         return std::make_unique<nav::SettingsPanel>(context, restore);
     });

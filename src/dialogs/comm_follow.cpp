@@ -4,7 +4,11 @@
 
 #include "config/app_configuration.h"
 #include "engine/base/console.h"
+#include "engine/scene/scope.h"
+#include "engine/system/url_opener.h"
+#include "model/coins_manager.h"
 #include "platform/share.h"
+#include "storage/app_settings.h"
 
 namespace dialogs {
 namespace {
@@ -38,6 +42,17 @@ std::optional<std::string> CommFollow::getMyNetworkLink() {
         return link_;
     }
     return std::nullopt;
+}
+
+void followForCoins(const std::string& link, FollowReward reward, engine::UrlOpener& urls, AppSettings& settings,
+                    CoinsManager& coinsManager, engine::Scope& appScope) {
+    if (const auto refusal = engine::urlRefusal(link))
+        engine::console("follow link not opened: " + *refusal);
+    else
+        urls.openURL(link);
+    const auto count = settings.getInt(AppSettings::followUsCount);
+    if (count == 0) appScope.performWithDelay(reward.delayMs, [&coinsManager, reward] { coinsManager.update(reward.coins); });
+    settings.set(AppSettings::followUsCount, count + 1);
 }
 
 }  // namespace dialogs

@@ -7,6 +7,13 @@
 #include <string>
 
 class AppConfiguration;
+class AppSettings;
+class CoinsManager;
+
+namespace engine {
+class Scope;
+class UrlOpener;
+}  // namespace engine
 
 namespace platform {
 class Share;
@@ -28,5 +35,14 @@ private:
     platform::Share& share_;
     std::optional<std::string> link_, name_;
 };
+
+// The follow action: opens `link`, counts the follow in `followUsCount`, and for the first one
+// adds `coins` after `delayMs` on `appScope`, whatever the player does in the other app.
+struct FollowReward {
+    int delayMs;
+    int coins;
+};
+void followForCoins(const std::string& link, FollowReward reward, engine::UrlOpener& urls, AppSettings& settings,
+                    CoinsManager& coinsManager, engine::Scope& appScope);
 
 }  // namespace dialogs

@@ -80,7 +80,7 @@ void HouseVideoSdk::show(const std::string& format, const std::string& unit) {
     titleStyle.size = 30;
     titleStyle.wrapWidth = width * 0.7f;
     titleStyle.align = engine::TextAlign::center;
-    auto& title = panel.add<engine::Text>(uiTexts::houseVideoTitle, titleStyle, engine::Color::white());
+    auto& title = panel.add<engine::Text>(uiTexts::houseVideoTitle, titleStyle, engine::Color::grey(0.15f));
     title.name = "house_video_title";
     title.x = width / 2;
     title.y = height * 0.45f;

@@ -80,15 +80,8 @@ void HintOffers::offerFollow(const std::string& link) {
         AppSettings& settings = modules.settings;
         addTo(settings, AppSettings::followSuggested);
         if (!yes) return;
-        if (const auto refusal = engine::urlRefusal(link))
-            engine::console("follow link not opened: " + *refusal);
-        else
-            modules.urls.openURL(link);
-        if (settings.getInt(AppSettings::followUsCount) == 0) {
-            CoinsManager& coins = modules.coinsManager;
-            modules.appScope.performWithDelay(followRewardDelayMs, [&coins] { coins.update(followReward); });
-        }
-        addTo(settings, AppSettings::followUsCount);
+        dialogs::followForCoins(link, {followRewardDelayMs, followReward}, modules.urls, settings,
+                                modules.coinsManager, modules.appScope);
     }));
 }
 

@@ -2,13 +2,30 @@
 // label), some of them sent once in the life of the installation.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string>
 
 namespace platform {
 
+// What the game lends the analytics client once its modules are built.
+struct AnalyticsLink {
+    // Whether analytics is on; read at every send.
+    std::function<bool()> enabled;
+    // The once-only markers, kept by the game as named events.
+    std::function<bool(const std::string&)> hasMarker;
+    std::function<void(const std::string&)> recordMarker;
+    // Unix seconds of the device clock.
+    std::function<std::int64_t()> unixSeconds;
+};
+
+// The name under which a report-once event is remembered as sent.
+std::string reportOnceMarker(const std::string& action, const std::string& label = "");
+
 class Analytics {
 public:
     virtual ~Analytics() = default;
+    virtual void connect(AnalyticsLink) {}
     // Makes sure the client is started; sends start it themselves too.
     virtual void start() = 0;
     // True when the event was sent.
@@ -18,17 +35,6 @@ public:
     // True when the screen was set.
     virtual bool showScene(const std::string& name) = 0;
     virtual void hideScene(const std::string& name) = 0;
-};
-
-// Desktop stand-in until the desktop client is built: says on the console what it would have
-// sent and sends nothing, so no once-only event counts as sent.
-class ConsoleAnalytics final : public Analytics {
-public:
-    void start() override;
-    bool report(const std::string& category, const std::string& action, const std::string& label) override;
-    void reportOnce(const std::string& action) override;
-    bool showScene(const std::string& name) override;
-    void hideScene(const std::string&) override {}
 };
 
 }  // namespace platform

@@ -9,14 +9,15 @@ namespace platform {
 class CrashLog {
 public:
     virtual ~CrashLog() = default;
-    virtual void configure() = 0;
+    // Starts the back end: the crash-reporting service when `useService`, else the console.
+    virtual void configure(bool useService) = 0;
     virtual void log(std::string_view line) = 0;
 };
 
-// Desktop stand-in: says on the console what it would have done.
+// The console back end: every line is printed, nothing is kept.
 class ConsoleCrashLog final : public CrashLog {
 public:
-    void configure() override;
+    void configure(bool) override {}
     void log(std::string_view line) override;
 };
 

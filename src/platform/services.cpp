@@ -1,20 +1,22 @@
 #include "platform/services.h"
 
 #include "platform/admob_video.h"
+#include "platform/desktop_analytics.h"
+#include "platform/desktop_crash_log.h"
 
 namespace platform {
 
-Services Services::desktop(std::unique_ptr<AdSdk> sdk, engine::Stage& stage) {
+Services Services::desktop(const std::filesystem::path& documents, std::unique_ptr<AdSdk> sdk,
+                           engine::Stage& stage) {
     Services services;
     services.systemUi = std::make_unique<DesktopSystemUi>();
-    services.crashLog = std::make_unique<ConsoleCrashLog>();
-    services.analytics = std::make_unique<ConsoleAnalytics>();
+    services.crashLog = std::make_unique<DesktopCrashLog>(documents);
+    services.analytics = std::make_unique<DesktopAnalytics>(documents);
     services.banners = std::make_unique<ConsoleBanners>();
     services.fullScreenAds = std::make_unique<ConsoleFullScreenAds>();
     services.useAdSdk(std::move(sdk), stage);
     services.offerwalls = std::make_unique<ConsoleOfferwalls>();
     services.adConsent = std::make_unique<ConsoleAdConsent>();
-    services.gameNetwork = std::make_unique<ConsoleGameNetwork>();
     services.notifications = std::make_unique<ConsoleNotifications>();
     services.share = std::make_unique<ConsoleShare>();
     services.storeLinks = std::make_unique<ConsoleStoreLinks>();

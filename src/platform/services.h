@@ -3,6 +3,7 @@
 // Each screen takes only the roles it uses.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 
 #include "platform/achievements.h"
@@ -44,8 +45,10 @@ struct Services {
     std::unique_ptr<News> news;
     std::unique_ptr<RatingPrompt> rating;
 
-    // Every service as its desktop stand-in, the ads on `sdk`.
-    static Services desktop(std::unique_ptr<AdSdk> sdk, engine::Stage& stage);
+    // Every service as its desktop implementation or stand-in, the ads on `sdk`; the files they
+    // keep go to `documents`.
+    static Services desktop(const std::filesystem::path& documents, std::unique_ptr<AdSdk> sdk,
+                            engine::Stage& stage);
     // Puts the ad wrapper and the rewarded video on `sdk`.
     void useAdSdk(std::unique_ptr<AdSdk> sdk, engine::Stage& stage);
 };

@@ -135,10 +135,6 @@ void ScenePuzzle::showHeader() {
     area.addTouchListener([](const engine::TouchEvent&) { return true; });
     area.addTapListener([this](const engine::TapEvent&) {
         context_.platform.analytics->reportOnce("coinsButtonClicked");
-        if (!scenes().hasScene("popup_GetHints")) {
-            engine::debug("scene_puzzle: the get-hints dialog is not built yet");
-            return true;
-        }
         engine::SceneParams params;
         params.set("method", "all");
         scenes().showOverlay("popup_GetHints", {engine::SceneEffect::fade, 300, std::move(params), true});

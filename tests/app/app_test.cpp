@@ -249,8 +249,8 @@ TEST_F(AppTest, SuspendPausesTheAdsAndLeavesACrashLogLine) {
     start();
     fakes.calls.clear();
     engine().suspend();
-    EXPECT_EQ(fakes.calls,
-              (Calls{"banners.pause", "fullScreen.pause", "video.pause", "crashLog: app event suspend"}));
+    EXPECT_EQ(fakes.calls, (Calls{"banners.pause", "fullScreen.pause", "video.pause",
+                                  "crashLog: app event applicationSuspend"}));
     fakes.calls.clear();
     engine().resume();
     EXPECT_EQ(fakes.calls,

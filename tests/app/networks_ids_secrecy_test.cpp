@@ -24,7 +24,8 @@ std::string fileText(const std::filesystem::path& file) {
 
 TEST(NetworksIdsSecrecy, TheTokenNeverReachesTheConsoleOrAnyFileTheGameWrites) {
     testing_support::HeadlessEngine headless;
-    const auto idsFile = headless.documents.path().parent_path() / (headless.documents.path().filename().string() + ".ids");
+    const auto idsFile =
+        headless.documents.path().parent_path() / (headless.documents.path().filename().string() + ".ids");
     std::ofstream(idsFile) << R"({"android": {"admobVideo_unitId": ")" << brokenUnit
                            << R"(", "fyber_app_id": "12345", "fyber_token": ")" << token << R"("}})";
     engine::ConsoleCapture console;
@@ -33,7 +34,11 @@ TEST(NetworksIdsSecrecy, TheTokenNeverReachesTheConsoleOrAnyFileTheGameWrites) {
         options.device = *findDeviceProfile("android");
         options.clockUrl = "http://127.0.0.1:9/";
         options.networksIdsFile = idsFile;
-        App app(*headless.engine, std::move(options), platform::Services::desktop(std::make_unique<dialogs::HouseVideoSdk>(headless.engine->stage(), dialogs::HouseVideoOptions{}), headless.engine->stage()));
+        App app(*headless.engine, std::move(options),
+                platform::Services::desktop(headless.documents.path(),
+                                            std::make_unique<dialogs::HouseVideoSdk>(
+                                                headless.engine->stage(), dialogs::HouseVideoOptions{}),
+                                            headless.engine->stage()));
         EXPECT_EQ(app.networksIds.fyber_token.valueForSdkSetUp(), token);
         EXPECT_TRUE(app.networksIds.admobVideo_unitId.empty());
         headless.engine->launch();

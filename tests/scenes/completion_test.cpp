@@ -77,6 +77,7 @@ TEST_F(CompletionTest, AFirstStarAnnouncesANewLevelAndReportsTheProgress) {
     EXPECT_EQ(world.find("completion_card"), nullptr);
     EXPECT_EQ(world.fakes.count("report Progress/Solved/level_1"), 1);
     EXPECT_EQ(world.fakes.count("report StarsAgg/level_1/1"), 1);
+    EXPECT_EQ(world.fakes.count("report Stars/level_1/1"), 1);
     world.settle(4500);
     EXPECT_EQ(world.find("new_level_banner"), nullptr);
 }

@@ -11,7 +11,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -65,6 +67,8 @@ struct WorldOptions {
     int boards = 252;
     const char* database = nullptr;  // the database's JSON text
     std::map<std::string, std::string> remote{};
+    // Puts real services in place of fakes, at every launch.
+    std::function<void(platform::Services&, const std::filesystem::path& documents)> services{};
     // The game's own rewarded video over a scripted ad SDK, instead of a fake video.
     bool scriptedAdSdk = false;
 };
@@ -87,6 +91,7 @@ public:
         appOptions.configUrl = "http://127.0.0.1/config";
         appOptions.clock = clock;
         appOptions.database = writeDatabase(options);
+        adjustServices = options.services;
         if (options.scriptedAdSdk) fakes.adStage = &stage();
         restart();
     }
@@ -94,7 +99,9 @@ public:
     // A fresh App on the same engine and documents folder, as the next launch of the game.
     void restart() {
         app.reset();
-        app = std::make_unique<comm::App>(engine(), appOptions, fakes.make());
+        platform::Services services = fakes.make();
+        if (adjustServices) adjustServices(services, headless.documents.path());
+        app = std::make_unique<comm::App>(engine(), appOptions, std::move(services));
         EXPECT_TRUE(app->crosswordDB.loadErrors().empty()) << app->crosswordDB.loadErrors().front();
         settle(50);
         // What start-up and the first main menu did is the App tests' business.
@@ -259,6 +266,7 @@ public:
     std::shared_ptr<engine::ManualDeviceClock> clock = std::make_shared<engine::ManualDeviceClock>();
     testing_support::RecordingAudio* audio = nullptr;
     testing_support::FakePlatform fakes;
+    std::function<void(platform::Services&, const std::filesystem::path&)> adjustServices;
     RecordingUrlOpener* urls = nullptr;  // the engine's
     comm::AppOptions appOptions;
     std::unique_ptr<comm::App> app;

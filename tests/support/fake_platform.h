@@ -113,7 +113,7 @@ private:
     };
     struct CrashLog final : Fake, platform::CrashLog {
         using Fake::Fake;
-        void configure() override { f.add("crashLog.configure"); }
+        void configure(bool) override { f.add("crashLog.configure"); }
         void log(std::string_view line) override { f.add("crashLog: " + std::string(line)); }
     };
     struct Analytics final : Fake, platform::Analytics {

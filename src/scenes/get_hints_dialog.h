@@ -1,0 +1,59 @@
+// The get-hints overlay "popup_GetHints": the ways to earn hint coins that are open right now,
+// one large row each (follow the maker's page, watch a rewarded video), or a single row saying
+// none is. Opened from the puzzle screen's coin counter and from its hint offers; it closes
+// itself when the coins change and no further video is ready.
+#pragma once
+
+#include <vector>
+
+#include "engine/display/display_object.h"
+#include "engine/scene/scene.h"
+#include "scenes/game_context.h"
+
+namespace engine {
+class Group;
+class Rect;
+}  // namespace engine
+
+namespace nav {
+
+inline constexpr const char* getHintsSceneName = "popup_GetHints";
+
+enum class GetHintsRow { follow, video, nothing };
+
+struct GetHintsConditions {
+    bool clockSynced = false;
+    int followUsCount = 0;
+    bool followLink = false;
+    bool videoAvailable = false;
+};
+
+// The rows listed, in order, for what holds when the dialog is made.
+std::vector<GetHintsRow> getHintsRows(const GetHintsConditions& conditions);
+
+class GetHintsDialog final : public engine::Scene {
+public:
+    explicit GetHintsDialog(GameContext& context) : context_(context) {}
+
+    // The follow reward: 3 coins, 10 s after the link opened.
+    static constexpr int followDelayMs = 10000;
+    static constexpr int followCoins = 3;
+
+    void create(const engine::SceneParams& params) override;
+    void willShow() override;
+    void didShow() override;
+    void willHide() override;
+    void didHide() override;
+
+private:
+    void addRow(engine::Group& panel, GetHintsRow row, float y, float rowWidth);
+    void rowTapped(GetHintsRow row);
+    void close(int fadeMs);
+
+    GameContext& context_;
+    engine::Ref<engine::Rect> veil_;
+    bool swallowing_ = false;
+    bool closing_ = false;
+};
+
+}  // namespace nav
