@@ -3,7 +3,9 @@
 #   scripts/fuzz.sh [SECONDS] [TARGET...]     (20 seconds each, every target, by default)
 # Each target starts from its seed corpus in fuzz/corpus/<target>/ and grows a working corpus
 # in build/fuzz/corpus/<target>/; a crash stops the run and leaves the input that made it in
-# build/fuzz/crashes/. See docs/fuzzing.md.
+# build/fuzz/crashes/. TILWAN_FUZZ_SEED fixes libFuzzer's random seed (the suite uses 1, so a
+# short run explores the same inputs every time and a red run is a regression, not luck); unset,
+# each run draws its own. See docs/fuzzing.md.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-20}
@@ -27,7 +29,7 @@ for target in "${targets[@]}"; do
   echo "== fuzz $target for ${seconds}s"
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
     "$build/fuzz/${target}_fuzz" "$corpus" "$root/fuzz/corpus/$target" "${dict[@]}" \
-    -max_total_time="$seconds" -max_len=65536 -timeout=10 -rss_limit_mb=2048 \
+    -max_total_time="$seconds" -seed="${TILWAN_FUZZ_SEED:-0}" -max_len=65536 -timeout=10 -rss_limit_mb=2048 \
     -artifact_prefix="$build/crashes/${target}-" -print_final_stats=1 2>"$build/$target.log" \
     || { tail -60 "$build/$target.log" >&2; echo "fuzz: $target failed; the input is in $build/crashes/" >&2; exit 1; }
   grep -E '^stat::number_of_executed_units|^#[0-9]+.*DONE' "$build/$target.log" | tail -1 || true

@@ -41,5 +41,5 @@ for extra in "$root"/scripts/test.d/*.sh; do
   bash "$extra" "$root/build/test"
 done
 echo "== fuzzing, a short run of each target"
-bash "$root/scripts/fuzz.sh" "${TILWAN_FUZZ_SECONDS:-20}"
+TILWAN_FUZZ_SEED=${TILWAN_FUZZ_SEED:-1} bash "$root/scripts/fuzz.sh" "${TILWAN_FUZZ_SECONDS:-20}"
 echo "== all tests passed"

@@ -82,6 +82,8 @@ wait "$first" || { cat "$work/first.log" >&2; fail "the first copy did not play 
 
 # Another program plays interactively through standard input and output.
 python3 "$root/tests/scripts/interactive_driver.py" "$tilwan" "$work/data"
+# The navigation script walks past the levels' one-time sign-in invitation: it has been shown.
+for device in iphone-x ipad; do mkdir -p "$work/nav-$device"; printf '{"popedShouldLogin":true}' >"$work/nav-$device/settings"; done
 for device in iphone-x ipad; do "$tilwan" --headless --device "$device" --data-dir "$work/nav-$device" --script "$root/tests/scripts/nav_main_to_levels.txt" 2>/dev/null || fail "the navigation script failed on $device"; done
 # The sound switched off in the settings stays off at the next launch.
 for script in settings_sound_off settings_reopen; do

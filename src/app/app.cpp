@@ -6,6 +6,7 @@
 #include "achievements/game_achievements.h"
 #include "app/lifecycle_rules.h"
 #include "app/scene_registry.h"
+#include "dialogs/desktop_game_network.h"
 #include "engine/base/console.h"
 #include "engine/display/group.h"
 #include "engine/display/image.h"
@@ -97,7 +98,12 @@ void App::tellSavingFailed() {
 void App::startUp() {
     engine::Stage& stage = engine.stage();
     stores.onSaveFailure([this] { tellSavingFailed(); });
-    // The achievements are the game's own, kept in its documents; a test may bring a fake.
+    // The desktop's game network and the achievements are the game's own, kept in its
+    // documents; a device or a test brings its own.
+    if (!platform.gameNetwork) {
+        platform.gameNetwork = std::make_unique<dialogs::DesktopGameNetwork>(stage.scenes(), scope, stores,
+                                                                             eventRecorder, device.isiOS);
+    }
     if (!platform.achievements) {
         platform.achievements = std::make_unique<achievements::GameAchievements>(
             stores, settings, networkClock, *platform.gameNetwork, device.isiOS,

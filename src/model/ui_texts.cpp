@@ -57,6 +57,23 @@ std::string notFoundBody(std::string_view serviceName) {
     return "لم يتم إيجاد بيانات تقدمك في " + std::string(serviceName);
 }
 
+std::string signInBody(std::string_view serviceName) {
+    return "سجّل الدخول إلى " + std::string(serviceName) + " لتحفظ نجومك وإنجازاتك وتقارن نفسك باللاعبين";
+}
+
+std::string signedOutError(std::string_view serviceName) {
+    return "فشل تسجيل الدخول إلى " + std::string(serviceName) + "\nحاول لاحقًا";
+}
+
+std::string leaderboardLine(int rank, std::string_view player, int score) {
+    return std::to_string(rank) + ". " + std::string(player) + ": " + counted(score, kStars);
+}
+
+std::string achievementLine(std::string_view name, std::optional<double> progress) {
+    if (!progress) return std::string(name) + ": تم";
+    return std::string(name) + ": " + std::to_string(static_cast<int>(*progress)) + "٪";
+}
+
 std::string shareInvitation(std::string_view hashTagsAndLinks) {
     return "انضم إلى " + std::string(hashTagsAndLinks);
 }
@@ -131,6 +148,17 @@ std::vector<std::string> all() {
         unchangedBody,
         notFoundTitle,
         notFoundBody("Google Play"),
+        gameNetworkTitle,
+        signIn,
+        leaderboardTitle,
+        achievementsTitle,
+        noAchievements,
+        you,
+        signInBody("Game Center"),
+        signedOutError("Google Play"),
+        leaderboardLine(3, "سارة", 45),
+        achievementLine("stars10", std::nullopt),
+        achievementLine("stars50", 40.0),
         pictureReminder("اسم البلد"),
         questionReminder("عاصمة عربية"),
     };

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -41,7 +42,7 @@ inline constexpr const char* levelLockedBody = "عليك حل المراحل ا�
 inline constexpr const char* hintsForStarsTitle = "مبروك!";
 inline constexpr const char* hintsForStarsBody =
     "حصلت على مساعدات!\nفي كل مرة تحل فيها اللغز كاملًا تحصل على مساعدة واحدة أو أكثر!";
-inline constexpr const char* signInToast = "اضغط «موافق» لتفتح ميزات جديدة في اللعبة";
+inline constexpr const char* signInToast = "سجّل الدخول إلى شبكة الألعاب لتفتح ميزات جديدة في اللعبة";
 
 // The level completion.
 inline constexpr const char* bravo = "أحسنت!";
@@ -92,6 +93,14 @@ inline constexpr const char* unchangedTitle = "تقدمك لم يتغير!";
 inline constexpr const char* unchangedBody = "يبدو أنك في المرحلة المناسبة";
 inline constexpr const char* notFoundTitle = "للأسف!";
 
+// The game network of the desktop.
+inline constexpr const char* gameNetworkTitle = "شبكة الألعاب";
+inline constexpr const char* signIn = "دخول";
+inline constexpr const char* leaderboardTitle = "لوحة المتصدرين";
+inline constexpr const char* achievementsTitle = "الإنجازات";
+inline constexpr const char* noAchievements = "لم تحصل على أي إنجاز بعد";
+inline constexpr const char* you = "أنت";
+
 // Shown once when progress cannot be written (a full disk, a read-only folder).
 inline constexpr const char* saveFailed = "تعذّر حفظ تقدّمك، سنحاول مرة أخرى";
 
@@ -111,6 +120,12 @@ std::string giftLine(int coins);
 std::string restoredBody(int stars, int level);
 // "لم يتم إيجاد بيانات تقدمك في Google Play".
 std::string notFoundBody(std::string_view serviceName);
+
+// The desktop game network's prompt, its error for a signed-out read and its panels' lines.
+std::string signInBody(std::string_view serviceName);
+std::string signedOutError(std::string_view serviceName);
+std::string leaderboardLine(int rank, std::string_view player, int score);
+std::string achievementLine(std::string_view name, std::optional<double> progress);
 
 std::string followOffer(std::string_view networkName);
 std::string videoOffer(std::string_view hintName);

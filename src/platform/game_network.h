@@ -44,22 +44,4 @@ public:
                                       std::function<void(const PlayerScore&)> onLoaded) = 0;
 };
 
-// Desktop stand-in until the desktop game network is built: says on the console what it would
-// have done; it never signs in, so no listener is ever called.
-class ConsoleGameNetwork final : public GameNetwork {
-public:
-    bool isConnected() override { return false; }
-    void login(bool startedByUser, std::function<void()>) override;
-    std::string serviceName() const override { return "Game Center"; }
-    void setLoginListener(std::function<void()>) override {}
-    void setRefuseListener(std::function<void(int)>) override {}
-    void setRefreshOnResume(bool refresh) override;
-    void showLeaderboards(const std::string& leaderboardId) override;
-    void showAchievements() override;
-    void setHighScore(const std::string& leaderboardId, int score) override;
-    void unlockAchievement(const std::string& identifier, std::optional<double> amount) override;
-    void loadLocalPlayerScore(const std::string& leaderboardId,
-                              std::function<void(const PlayerScore&)>) override;
-};
-
 }  // namespace platform

@@ -17,7 +17,6 @@ Services Services::desktop(const std::filesystem::path& documents, std::unique_p
     services.useAdSdk(std::move(sdk), stage);
     services.offerwalls = std::make_unique<ConsoleOfferwalls>();
     services.adConsent = std::make_unique<ConsoleAdConsent>();
-    services.gameNetwork = std::make_unique<ConsoleGameNetwork>();
     services.notifications = std::make_unique<ConsoleNotifications>();
     services.share = std::make_unique<ConsoleShare>();
     services.storeLinks = std::make_unique<ConsoleStoreLinks>();

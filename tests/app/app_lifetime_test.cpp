@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "dialogs/popup.h"
+#include "model/ui_texts.h"
 #include "scenes/game_world.h"
 #include "storage/app_settings.h"
 
@@ -50,7 +51,7 @@ void leaveEverythingPending(GameWorld& world) {
     ASSERT_EQ(world.fakes.starting("share ").size(), 1u);
 
     world.go("scene_levels");
-    ASSERT_TRUE(world.showsText("اضغط «موافق» لتفتح ميزات جديدة في اللعبة"));
+    ASSERT_TRUE(world.showsText(uiTexts::signInToast));
 
     dialogs::PopupOptions question = dialogs::okDialog("عنوان", "نص", "حسناً");
     question.onComplete = [&app](const std::string&, const engine::TouchEvent&) {

@@ -4,6 +4,7 @@
 
 #include "dialogs/image_button.h"
 #include "dialogs/popup.h"
+#include "model/ui_texts.h"
 #include "scenes/game_world.h"
 
 namespace nav {
@@ -170,7 +171,7 @@ TEST_F(LevelsTest, TheHintsMessageShowsOnceAfterAThreeStarLevel) {
 
 TEST_F(LevelsTest, TheSignInInvitationComesOnceWhileSignedOut) {
     open();  // the simulator counts as Android
-    EXPECT_TRUE(world->showsText("اضغط «موافق» لتفتح ميزات جديدة في اللعبة"));
+    EXPECT_TRUE(world->showsText(uiTexts::signInToast));
     EXPECT_TRUE(world->app->settings.getBool(AppSettings::popedShouldLogin));
     EXPECT_EQ(world->fakes.count("login user"), 0);
     world->settle(500);

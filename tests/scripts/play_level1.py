@@ -131,6 +131,20 @@ def cell_letter(node):
     return texts[0] if texts else ""
 
 
+def refuse_sign_in(game):
+    """The levels invite once to sign in to the game network: the player says no, then closes
+    the word that signing in is optional."""
+    prompt = named(game.dump()["tree"], "popup_negative")
+    if prompt is None:
+        return
+    game.tap(prompt)
+    game.wait(600)
+    notice = named(game.dump()["tree"], "popup_positive")
+    if notice is not None:
+        game.tap(notice)
+        game.wait(400)
+
+
 def open_level1(game):
     """From the main menu to the board of level 1; the play button fades in first."""
     game.wait(3000)
@@ -140,6 +154,7 @@ def open_level1(game):
     game.wait_for_scene("scene_packs")
     game.send("tapName pack_1")
     game.wait(1000)
+    refuse_sign_in(game)
     game.wait_for_scene("scene_levels")
     game.send("tapName level_1")
     # The tiles fly in for a second.
