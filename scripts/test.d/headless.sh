@@ -104,6 +104,7 @@ PY
 # The coin counter opens the get-hints dialog; its video row plays the house video to the end
 # and the counter rises by the coin.
 for device in iphone-x iphone-4; do
+  mkdir -p "$work/hints-$device"; printf '{"popedShouldLogin":true}' >"$work/hints-$device/settings"
   (cd "$work" && "$tilwan" --headless --device "$device" --data-dir "$work/hints-$device" \
       --script "$root/tests/scripts/get_hints_video.txt" 2>"$work/log") || { cat "$work/log" >&2; fail "the get-hints video script failed on $device"; }
 done

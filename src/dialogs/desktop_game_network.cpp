@@ -48,6 +48,8 @@ DesktopGameNetwork::DesktopGameNetwork(engine::SceneManager& scenes, engine::Sco
                                        comm::DataSavers& stores, comm::EventRecorder& recorder, bool ios)
     : scenes_(scenes), appScope_(appScope), store_(stores.open(gameNetworkStore)), recorder_(recorder), ios_(ios) {}
 
+std::string DesktopGameNetwork::serviceName() const { return uiTexts::gameNetworkTitle; }
+
 void DesktopGameNetwork::login(bool startedByUser, std::function<void()> onSignedIn) {
     // A player who signed in once is signed in again without a question, as a device remembers
     // its account; an automatic sign-in of anyone else waits for the player to ask.

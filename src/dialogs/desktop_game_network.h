@@ -36,7 +36,8 @@ public:
     void setLoginListener(std::function<void()> onLoggedIn) override { loginListener_ = std::move(onLoggedIn); }
     void setRefuseListener(std::function<void(int)> onRefused) override { refuseListener_ = std::move(onRefused); }
     void setRefreshOnResume(bool) override {}
-    std::string serviceName() const override { return ios_ ? "Game Center" : "Google Play"; }
+    // The desktop keeps its own network, so it names it as the game does, not as a device would.
+    std::string serviceName() const override;
     void showLeaderboards(const std::string& leaderboardId) override;
     void showAchievements() override;
     void setHighScore(const std::string& leaderboardId, int score) override;

@@ -154,7 +154,7 @@ std::vector<std::string> all() {
         achievementsTitle,
         noAchievements,
         you,
-        signInBody("Game Center"),
+        signInBody(gameNetworkTitle),
         signedOutError("Google Play"),
         leaderboardLine(3, "سارة", 45),
         achievementLine("stars10", std::nullopt),

@@ -24,8 +24,8 @@ inline constexpr const char* houseVideoTitle = "العب تلوان وتحدَّ
 
 // The get-hints dialog.
 inline constexpr const char* getHintsTitle = "أضف مساعدات";
-inline constexpr const char* getHintsFollow = "تابعنا وأحصل على 3 مساعدات";
-inline constexpr const char* getHintsVideo = "شاهد فيديو وأحصل على مساعدة";
+inline constexpr const char* getHintsFollow = "تابعنا واحصل على 3 مساعدات";
+inline constexpr const char* getHintsVideo = "شاهد فيديو واحصل على مساعدة";
 inline constexpr const char* getHintsNothing = "غير متوفرة الآن حاول لاحقاً !";
 
 // The main menu.

@@ -37,7 +37,8 @@ public:
     // Without an amount the achievement is unlocked outright; with one, progress is added (a
     // percentage on iOS, steps on Android).
     virtual void unlockAchievement(const std::string& identifier, std::optional<double> amount) = 0;
-    // "Game Center" or "Google Play": the name the restore dialogs give the service.
+    // The name the sign-in and restore dialogs give the service: the platform network's own name on
+    // a device, the game's Arabic name for its desktop network.
     virtual std::string serviceName() const = 0;
     // Answers with the player's entry; a read that fails otherwise gets no answer.
     virtual void loadLocalPlayerScore(const std::string& leaderboardId,

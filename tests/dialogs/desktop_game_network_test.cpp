@@ -33,7 +33,7 @@ TEST(DesktopGameNetwork, SignInAcceptedOrCancelled) {
     Fixture f;
     bool completed = false;
     f.network.login(true, [&] { completed = true; });
-    ASSERT_TRUE(f.world.showsText(uiTexts::signInBody("Google Play")));
+    ASSERT_TRUE(f.world.showsText(uiTexts::signInBody(uiTexts::gameNetworkTitle)));
     f.answer("negative");
     EXPECT_FALSE(f.network.isConnected());
     EXPECT_EQ(f.refusals, std::vector<int>{1});
@@ -42,7 +42,7 @@ TEST(DesktopGameNetwork, SignInAcceptedOrCancelled) {
 
     f.network.login(false, [&] { completed = true; });
     f.world.settle(300);
-    EXPECT_FALSE(f.world.showsText(uiTexts::signInBody("Google Play"))) << "an automatic sign-in asked";
+    EXPECT_FALSE(f.world.showsText(uiTexts::signInBody(uiTexts::gameNetworkTitle))) << "an automatic sign-in asked";
     f.network.login(true, [&] { completed = true; });
     f.answer("positive");
     EXPECT_TRUE(f.network.isConnected());
@@ -66,7 +66,7 @@ TEST(DesktopGameNetwork, TheOwnScoreNeedsASignInAndKeepsTheBestWithItsRank) {
     f.network.loadLocalPlayerScore("board", [&](const platform::PlayerScore& s) { got = s; });
     f.world.settle(400);
     ASSERT_TRUE(got && got->errorType);
-    EXPECT_EQ(*got->errorType, uiTexts::signedOutError("Google Play"));
+    EXPECT_EQ(*got->errorType, uiTexts::signedOutError(uiTexts::gameNetworkTitle));
 
     f.network.login(true, {});
     f.answer("positive");
