@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "dialogs/dialog_veil.h"
 #include "dialogs/image_button.h"
 #include "engine/anim/transitions.h"
 #include "engine/display/group.h"
@@ -52,14 +53,7 @@ void PopupScene::create(const engine::SceneParams& params) {
     const float band = static_cast<float>(sizes.bandHeight);
     const std::string font = settings_.getText(AppSettings::fontKey);
 
-    auto& veil = view().add<engine::Rect>(contentWidth, contentHeight);
-    veil.name = "popup_veil";
-    veil.x = contentWidth / 2;
-    veil.y = contentHeight / 2;
-    veil.fillColor = engine::Color::black();
-    veil.alpha = 0.6f;
-    veil.addTouchListener([this](const engine::TouchEvent&) { return swallowing_; });
-    veil.addTapListener([this](const engine::TapEvent&) { return swallowing_; });
+    auto& veil = dialogs::addVeil(view(), contentWidth, contentHeight, "popup_veil", 0.6f, swallowing_);
     veil_ = engine::Ref<engine::Rect>(veil);
 
     // The dialog's origin is its top centre.

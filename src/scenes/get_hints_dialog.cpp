@@ -4,6 +4,7 @@
 
 #include "config/network_clock.h"
 #include "dialogs/comm_follow.h"
+#include "dialogs/dialog_veil.h"
 #include "dialogs/image_button.h"
 #include "engine/display/group.h"
 #include "engine/display/image.h"
@@ -65,14 +66,7 @@ void GetHintsDialog::create(const engine::SceneParams&) {
                                                         .followLink = followLink,
                                                         .videoAvailable = context_.platform.rewardedVideo->isAvailable()});
 
-    auto& veil = view().add<engine::Rect>(width, height);
-    veil.name = "gethints_veil";
-    veil.x = width / 2;
-    veil.y = height / 2;
-    veil.fillColor = engine::Color::black();
-    veil.alpha = 0;
-    veil.addTouchListener([this](const engine::TouchEvent&) { return swallowing_; });
-    veil.addTapListener([this](const engine::TapEvent&) { return swallowing_; });
+    auto& veil = dialogs::addVeil(view(), width, height, "gethints_veil", 0, swallowing_);
     veil_ = engine::Ref<engine::Rect>(veil);
     scope().to(veil, {.alpha = 0.7f, .time = 600, .delay = 50});
 

@@ -5,6 +5,7 @@
 #include "config/app_configuration.h"
 #include "config/comm_datetime_utils.h"
 #include "dialogs/comm_follow.h"
+#include "dialogs/dialog_veil.h"
 #include "dialogs/image_button.h"
 #include "engine/display/group.h"
 #include "engine/display/image.h"
@@ -67,14 +68,7 @@ void SettingsPanel::create(const engine::SceneParams&) {
                      context_.dateTimeUtils.withReviewGuy(2));
     const float panelHeight = settingsPanelHeight(static_cast<int>(rows.size()));
 
-    auto& veil = view().add<engine::Rect>(width, height);
-    veil.name = "settings_veil";
-    veil.x = width / 2;
-    veil.y = height / 2;
-    veil.fillColor = engine::Color::black();
-    veil.alpha = 0;
-    veil.addTouchListener([this](const engine::TouchEvent&) { return swallowing_; });
-    veil.addTapListener([this](const engine::TapEvent&) { return swallowing_; });
+    auto& veil = dialogs::addVeil(view(), width, height, "settings_veil", 0, swallowing_);
     veil_ = engine::Ref<engine::Rect>(veil);
     scope().to(veil, {.alpha = 0.6f, .time = 400});
 
