@@ -173,6 +173,26 @@ function starsInHeader(dump) {
     .filter((image) => image.startsWith('res/ui/star'));
 }
 
+// The levels invite once to sign in to the game network: the player says no, then closes the word
+// that signing in is optional.
+// The prompt comes half a second after the levels show, later on a slow page; a visit after the
+// first has none.
+async function refuseSignIn(game, { withinMs = 3000, stepMs = 200 } = {}) {
+  let prompt = null;
+  for (let waited = 0; !prompt && waited <= withinMs; waited += stepMs) {
+    prompt = named((await game.dump()).tree, 'popup_negative');
+    if (!prompt) await game.wait(stepMs);
+  }
+  if (!prompt) return;
+  await game.tap(prompt);
+  await game.wait(600);
+  const notice = named((await game.dump()).tree, 'popup_positive');
+  if (notice) {
+    await game.tap(notice);
+    await game.wait(400);
+  }
+}
+
 // From the main menu to the packs; `onPacks` runs once the packs scene has settled.
 async function openLevel1(game, onPacks) {
   await game.waitForScene('scene_main_menu', { withinMs: 10000 });
@@ -184,6 +204,7 @@ async function openLevel1(game, onPacks) {
   if (onPacks) await onPacks();
   await game.tapName('pack_1');
   await game.wait(1000);
+  await refuseSignIn(game);
   await game.waitForScene('scene_levels');
   await game.tapName('level_1');
   // The tiles fly in for a second.
