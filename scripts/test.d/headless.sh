@@ -83,7 +83,9 @@ wait "$first" || { cat "$work/first.log" >&2; fail "the first copy did not play 
 # Another program plays interactively through standard input and output.
 python3 "$root/tests/scripts/interactive_driver.py" "$tilwan" "$work/data"
 # The navigation script walks past the levels' one-time sign-in invitation: it has been shown.
-for device in iphone-x ipad; do mkdir -p "$work/nav-$device"; printf '{"popedShouldLogin":true}' >"$work/nav-$device/settings"; done
+# A data folder whose player has seen the levels' one-time sign-in invitation already.
+invited_folder() { mkdir -p "$1" && printf '{"popedShouldLogin":true}' >"$1/settings"; }
+for device in iphone-x ipad; do invited_folder "$work/nav-$device"; done
 for device in iphone-x ipad; do "$tilwan" --headless --device "$device" --data-dir "$work/nav-$device" --script "$root/tests/scripts/nav_main_to_levels.txt" 2>/dev/null || fail "the navigation script failed on $device"; done
 # The sound switched off in the settings stays off at the next launch.
 for script in settings_sound_off settings_reopen; do
@@ -104,7 +106,7 @@ PY
 # The coin counter opens the get-hints dialog; its video row plays the house video to the end
 # and the counter rises by the coin.
 for device in iphone-x iphone-4; do
-  mkdir -p "$work/hints-$device"; printf '{"popedShouldLogin":true}' >"$work/hints-$device/settings"
+  invited_folder "$work/hints-$device"
   (cd "$work" && "$tilwan" --headless --device "$device" --data-dir "$work/hints-$device" \
       --script "$root/tests/scripts/get_hints_video.txt" 2>"$work/log") || { cat "$work/log" >&2; fail "the get-hints video script failed on $device"; }
 done
