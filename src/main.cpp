@@ -6,7 +6,7 @@
 
 #include "app/app.h"
 #include "app/command_line.h"
-#include "dialogs/house_video_sdk.h"
+#include "dialogs/house_ad_sdk.h"
 #include "engine/automation/script.h"
 #include "engine/automation/script_runner.h"
 #include "engine/base/console.h"
@@ -79,9 +79,9 @@ int main(int argc, char** argv) {
         appOptions.device = profile;
         appOptions.configUrl = line.configUrl;
         appOptions.clockUrl = line.clockUrl;
-        auto houseVideo = std::make_unique<dialogs::HouseVideoSdk>(
+        auto houseVideo = std::make_unique<dialogs::HouseAdSdk>(
             engine->stage(),
-            dialogs::HouseVideoOptions{.countdownSeconds = line.videoSeconds, .mode = line.houseVideo});
+            dialogs::HouseAdOptions{.countdownSeconds = line.videoSeconds, .mode = line.houseVideo});
         comm::App app(
             *engine, std::move(appOptions),
             platform::Services::desktop(engine->folders().documents, std::move(houseVideo), engine->stage()));

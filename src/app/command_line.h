@@ -9,7 +9,7 @@
 #include <variant>
 #include <vector>
 
-#include "dialogs/house_video_sdk.h"
+#include "dialogs/house_ad_sdk.h"
 
 namespace comm {
 

@@ -5,7 +5,7 @@
 #include <iterator>
 
 #include "app/app.h"
-#include "dialogs/house_video_sdk.h"
+#include "dialogs/house_ad_sdk.h"
 #include "engine/base/console.h"
 #include "engine/runtime/engine.h"
 #include "support/headless_engine.h"
@@ -36,8 +36,8 @@ TEST(NetworksIdsSecrecy, TheTokenNeverReachesTheConsoleOrAnyFileTheGameWrites) {
         options.networksIdsFile = idsFile;
         App app(*headless.engine, std::move(options),
                 platform::Services::desktop(headless.documents.path(),
-                                            std::make_unique<dialogs::HouseVideoSdk>(
-                                                headless.engine->stage(), dialogs::HouseVideoOptions{}),
+                                            std::make_unique<dialogs::HouseAdSdk>(
+                                                headless.engine->stage(), dialogs::HouseAdOptions{}),
                                             headless.engine->stage()));
         EXPECT_EQ(app.networksIds.fyber_token.valueForSdkSetUp(), token);
         EXPECT_TRUE(app.networksIds.admobVideo_unitId.empty());

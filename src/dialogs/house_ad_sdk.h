@@ -20,7 +20,7 @@ namespace dialogs {
 
 enum class HouseVideoMode { normal, slowStart, neverStart, failLoad, closeEarly };
 
-struct HouseVideoOptions {
+struct HouseAdOptions {
     int countdownSeconds = 5;
     HouseVideoMode mode = HouseVideoMode::normal;
     int slowStartMs = 8000;  // the start's delay in slowStart mode
@@ -30,9 +30,9 @@ struct HouseVideoOptions {
 // "normal", "slow", "never", "fail" or "early"; nothing for any other text.
 std::optional<HouseVideoMode> parseHouseVideoMode(const std::string& text);
 
-class HouseVideoSdk final : public platform::AdSdk {
+class HouseAdSdk final : public platform::AdSdk {
 public:
-    HouseVideoSdk(engine::Stage& stage, HouseVideoOptions options) : scope_(stage), options_(options) {}
+    HouseAdSdk(engine::Stage& stage, HouseAdOptions options) : scope_(stage), options_(options) {}
 
     void start(std::function<void(const platform::AdSdkEvent&)> handler) override;
     void load(const std::string& format, const std::string& unit) override;
@@ -47,7 +47,7 @@ private:
     void close();
 
     engine::Scope scope_;
-    HouseVideoOptions options_;
+    HouseAdOptions options_;
     std::function<void(const platform::AdSdkEvent&)> handler_;
     std::set<std::string> loaded_;
     std::set<std::string> loading_;

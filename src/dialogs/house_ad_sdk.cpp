@@ -1,4 +1,4 @@
-#include "dialogs/house_video_sdk.h"
+#include "dialogs/house_ad_sdk.h"
 
 #include <nlohmann/json.hpp>
 
@@ -18,13 +18,13 @@ std::optional<HouseVideoMode> parseHouseVideoMode(const std::string& text) {
     return std::nullopt;
 }
 
-void HouseVideoSdk::send(std::string phase, const std::string& unit, bool isError) {
+void HouseAdSdk::send(std::string phase, const std::string& unit, bool isError) {
     nlohmann::json data{{"adUnitId", unit}};
     if (isError) data["isError"] = true;
     if (handler_) handler_({.phase = std::move(phase), .provider = "admob", .type = platform::adFormat::rewardedVideo, .data = data.dump()});
 }
 
-void HouseVideoSdk::start(std::function<void(const platform::AdSdkEvent&)> handler) {
+void HouseAdSdk::start(std::function<void(const platform::AdSdkEvent&)> handler) {
     handler_ = std::move(handler);
     auto started = [this] {
         if (handler_) handler_(platform::AdSdkEvent::started());
@@ -36,7 +36,7 @@ void HouseVideoSdk::start(std::function<void(const platform::AdSdkEvent&)> handl
     }
 }
 
-void HouseVideoSdk::load(const std::string& format, const std::string& unit) {
+void HouseAdSdk::load(const std::string& format, const std::string& unit) {
     if (format != platform::adFormat::rewardedVideo || loaded_.contains(unit) || !loading_.insert(unit).second) return;
     scope_.performWithDelay(options_.loadMs, [this, unit] {
         loading_.erase(unit);
@@ -49,11 +49,11 @@ void HouseVideoSdk::load(const std::string& format, const std::string& unit) {
     });
 }
 
-bool HouseVideoSdk::isLoaded(const std::string& format, const std::string& unit) {
+bool HouseAdSdk::isLoaded(const std::string& format, const std::string& unit) {
     return format == platform::adFormat::rewardedVideo && loaded_.contains(unit);
 }
 
-void HouseVideoSdk::show(const std::string& format, const std::string& unit) {
+void HouseAdSdk::show(const std::string& format, const std::string& unit) {
     if (isShowing() || !isLoaded(format, unit)) return;
     loaded_.erase(unit);
     showingUnit_ = unit;
@@ -114,7 +114,7 @@ void HouseVideoSdk::show(const std::string& format, const std::string& unit) {
     ticker_ = scope_.performWithDelay(1000, [this] { tick(); }, secondsLeft_);
 }
 
-void HouseVideoSdk::tick() {
+void HouseAdSdk::tick() {
     --secondsLeft_;
     if (engine::Text* countdown = countdown_.get()) countdown->setText(std::to_string(std::max(0, secondsLeft_)));
     if (secondsLeft_ > 0) return;
@@ -122,7 +122,7 @@ void HouseVideoSdk::tick() {
     if (ImageButton* button = closeButton_.get()) button->isVisible = true;
 }
 
-void HouseVideoSdk::close() {
+void HouseAdSdk::close() {
     scope_.cancel(ticker_);
     if (engine::Group* panel = panel_.get()) panel->removeSelf();
     panel_ = {};

@@ -1,6 +1,6 @@
 // The desktop's house video: the events it sends for each of its modes, and what the player sees
 // (the panel, the countdown, the close button) between them.
-#include "dialogs/house_video_sdk.h"
+#include "dialogs/house_ad_sdk.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +34,7 @@ struct HouseVideoWorld : GameWorld {
     std::string countdown() { return get<engine::Text>("house_video_countdown").text(); }
     bool closeShows() { return find("house_video_close") && find("house_video_close")->worldVisible(); }
 
-    HouseVideoSdk sdk;
+    HouseAdSdk sdk;
     std::vector<std::string> phases;
 };
 
