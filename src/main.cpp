@@ -19,6 +19,8 @@ namespace {
 
 // A headless run without a script lets the first scene settle this long before it ends.
 constexpr int settleMs = 1000;
+// A headless run waits for web answers (loopback servers in plays) up to this long in all.
+constexpr int headlessWebWaitMs = 10000;
 
 }  // namespace
 
@@ -54,6 +56,7 @@ int main(int argc, char** argv) {
     const comm::DeviceProfile& profile = *comm::findDeviceProfile(line.device);
     engine::EngineOptions options;
     options.headless = line.headless;
+    options.headlessWebWaitMs = headlessWebWaitMs;
     options.screenWidth = profile.pixelWidth;
     options.screenHeight = profile.pixelHeight;
     options.windowSize = line.window;

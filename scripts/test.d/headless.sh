@@ -7,15 +7,26 @@ build=$(cd "$1" && pwd)
 root=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+fail() { echo "headless: $*" >&2; exit 1; }
+
+# Starts a web server on 127.0.0.1 (tests/support/loopback_server.py) with the options after
+# the variable's name and sets the variable to its address; it stops when this script ends.
+loopback_server() {  # variable, server options...
+  local variable=$1 out; shift
+  out=$(mktemp -p "$work" server.XXXXXX)
+  python3 "$root/tests/support/loopback_server.py" "$@" >"$out" &
+  for _ in $(seq 200); do [ -s "$out" ] && break; sleep 0.05; done
+  [ -s "$out" ] || fail "the loopback server ($*) did not start"
+  printf -v "$variable" 'http://127.0.0.1:%s' "$(head -1 "$out")"
+}
 # No play may reach the internet: without --clock-url the game asks a public site for the
-# time, so every run gets a loopback address where nothing listens.
+# time, so every run gets the clock of a loopback server (today's date) and syncs.
+loopback_server clock_server
 tilwan="$work/tilwan"
-printf '#!/bin/sh\nexec "%s" --clock-url http://127.0.0.1:9/ "$@"\n' "$build/tilwan" >"$tilwan"
+printf '#!/bin/sh\nexec "%s" --clock-url %s/clock "$@"\n' "$build/tilwan" "$clock_server" >"$tilwan"
 chmod +x "$tilwan"
 # However this runs, the game must not find a display.
 unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
-
-fail() { echo "headless: $*" >&2; exit 1; }
 
 # A script from a file: the main menu, a screenshot and a dump, then back ends the game.
 (cd "$work" && "$tilwan" --headless --data-dir "$work/data" --script "$root/tests/scripts/start_and_back.txt" \

@@ -8,7 +8,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 #include "engine/audio/sdl_audio.h"
 #include "engine/base/console.h"
@@ -94,6 +96,7 @@ std::unique_ptr<Engine> Engine::create(const EngineOptions& options, std::string
     std::unique_ptr<Engine> engine(new Engine());
     engine->folders_ = options.folders;
     engine->headless_ = options.headless;
+    if (options.headless) engine->webWaitLeftMs_ = std::max(0, options.headlessWebWaitMs);
     engine->fps_ = std::max(1, options.fps);
     engine->platform_ = std::make_unique<Platform>();
     Platform& platform = *engine->platform_;
@@ -196,9 +199,29 @@ void Engine::advance(std::int64_t ms) {
     {
         // Web answers land between steps like any other callback; removals they make wait.
         Stage::TreeGuard guard(*stage_);
+        if (webWaitLeftMs_ > 0) awaitWebAnswers();
         http_->deliver();
     }
     stage_->advance(ms);
+}
+
+void Engine::awaitWebAnswers() {
+    const auto start = std::chrono::steady_clock::now();
+    while (http_->busy()) {
+        http_->deliver();
+        if (!http_->busy()) break;
+        const auto waited =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+        if (waited >= webWaitLeftMs_) {
+            webWaitLeftMs_ = 0;
+            console("headless: stopped waiting for web answers; the run goes on without them");
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    const auto waited =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+    webWaitLeftMs_ = std::max<std::int64_t>(0, webWaitLeftMs_ - waited);
 }
 
 void Engine::frame() {

@@ -42,6 +42,10 @@ struct EngineOptions {
     std::vector<std::string> preloadImages;
     // The most that picture textures may take while others wait to be drawn again.
     std::size_t pictureBudgetBytes = PictureCache::defaultBudgetBytes;
+    // A headless run whose time races ahead of the real network: before each step it waits for
+    // the web requests under way to be answered, up to this much real time over the whole run,
+    // so that a loopback server's answer lands on the same frame every time. 0 waits for none.
+    int headlessWebWaitMs = 0;
 };
 
 class Engine {
@@ -119,10 +123,12 @@ private:
     void windowFrame(std::int64_t ms);
     void touch(TouchPhase phase, float x, float y, int id);
     void suspendOrResume(bool suspend);
+    void awaitWebAnswers();
 
     std::unique_ptr<Platform> platform_;  // SDL window, renderer and surface
     Folders folders_;
     bool headless_ = false;
+    std::int64_t webWaitLeftMs_ = 0;  // headless: real time still to spend waiting for answers
     int fps_ = 30;
     std::int64_t frames_ = 0;
     bool quitting_ = false;

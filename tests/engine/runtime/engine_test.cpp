@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 
 #include "engine/base/console.h"
@@ -9,6 +10,8 @@
 #include "engine/display/rect.h"
 #include "engine/render/png_io.h"
 #include "support/headless_engine.h"
+#include "support/local_http_server.h"
+#include "support/temp_dir.h"
 
 namespace engine {
 namespace {
@@ -29,6 +32,56 @@ TEST(EngineTest, FramesKeepThirtyToTheSecond) {
     for (int i = 0; i < 300; ++i) engine.frame();
     EXPECT_EQ(engine.stage().clock().now(), 11000);
     EXPECT_EQ(fired, 11);
+}
+
+// A headless engine with the real web client that waits up to `webWaitMs` for web answers.
+std::unique_ptr<Engine> webWaitingEngine(const testing_support::TempDir& documents, int webWaitMs) {
+    EngineOptions options;
+    options.headless = true;
+    options.screenWidth = 200;
+    options.screenHeight = 356;
+    options.folders.documents = documents.path();
+    options.folders.temporary = documents / ".tmp";
+    options.folders.resources = TILWAN_SOURCE_DIR;
+    options.headlessWebWaitMs = webWaitMs;
+    std::string error;
+    auto engine = Engine::create(options, error);
+    EXPECT_TRUE(engine) << error;
+    return engine;
+}
+
+TEST(EngineTest, AHeadlessRunLetsALoopbackAnswerLandBeforeTimeMovesOn) {
+    testing_support::LocalHttpServer server;
+    auto slow = testing_support::LocalHttpServer::Reply::text("late");
+    slow.delay = std::chrono::milliseconds(300);
+    server.route("/slow", slow);
+    testing_support::TempDir documents;
+    auto engine = webWaitingEngine(documents, 10000);
+    ASSERT_TRUE(engine);
+    std::string body;
+    auto handle = engine->http().get(net::HttpRequest(server.url("/slow")),
+                                     [&](const net::HttpResponse& response) { body = response.body; });
+    engine->frame();
+    EXPECT_EQ(body, "late") << "the answer lands on the first frame, however fast the run goes";
+    EXPECT_EQ(engine->stage().clock().now(), 33);
+}
+
+TEST(EngineTest, AHeadlessRunStopsWaitingForAnswersOnceItsPatienceIsSpent) {
+    testing_support::LocalHttpServer server;
+    auto never = testing_support::LocalHttpServer::Reply::text("too late");
+    never.delay = std::chrono::seconds(30);
+    server.route("/never", never);
+    testing_support::TempDir documents;
+    auto engine = webWaitingEngine(documents, 50);
+    ASSERT_TRUE(engine);
+    bool answered = false;
+    auto handle = engine->http().get(net::HttpRequest(server.url("/never")),
+                                     [&](const net::HttpResponse&) { answered = true; });
+    ConsoleCapture console;
+    for (int i = 0; i < 30; ++i) engine->frame();
+    EXPECT_FALSE(answered);
+    EXPECT_EQ(engine->stage().clock().now(), 1000) << "the game's time goes on without the answer";
+    EXPECT_TRUE(console.contains("stopped waiting for web answers"));
 }
 
 TEST(EngineTest, ScreenAndGroupCapturesAreWrittenAsPng) {
