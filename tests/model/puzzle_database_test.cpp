@@ -244,7 +244,8 @@ TEST(Packs, CoverTheBoardsNineLevelsAtATime) {
     ASSERT_EQ(full.size(), 28u);
     EXPECT_EQ(full[0].name, "المجموعة الأولى");
     EXPECT_EQ(full[10].name, "المجموعة الحادية عشرة");
-    EXPECT_EQ(full[20].name, "المجموعة 21");
+    EXPECT_EQ(full[20].name, "المجموعة الحادية والعشرون");
+    EXPECT_EQ(full[27].name, "المجموعة الثامنة والعشرون");
     for (std::size_t k = 0; k < full.size(); ++k) {
         EXPECT_EQ(full[k].num, static_cast<int>(k) + 1);
         EXPECT_EQ(full[k].startLevel, static_cast<int>(9 * k) + 1);

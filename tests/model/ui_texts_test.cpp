@@ -53,7 +53,10 @@ TEST(UiTexts, PackNamesUseTheFeminineOrdinals) {
     EXPECT_EQ(uiTexts::packName(11), "المجموعة الحادية عشرة");
     EXPECT_EQ(uiTexts::packName(12), "المجموعة الثانية عشرة");
     EXPECT_EQ(uiTexts::packName(20), "المجموعة العشرون");
-    EXPECT_EQ(uiTexts::packName(21), "المجموعة 21");
+    EXPECT_EQ(uiTexts::packName(21), "المجموعة الحادية والعشرون");
+    EXPECT_EQ(uiTexts::packName(22), "المجموعة الثانية والعشرون");
+    EXPECT_EQ(uiTexts::packName(28), "المجموعة الثامنة والعشرون");
+    EXPECT_EQ(uiTexts::packName(29), "المجموعة 29");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -24,7 +25,8 @@ using content_fixture::joined;
 using content_fixture::json;
 namespace fixture = content_fixture;
 
-// Common words that cross well, in several categories, two of them flag pictures.
+// Common words that cross well, in several categories, and six clues of other kinds (flags, maps,
+// a camera, a split question) so that a pack of them holds the five kinds every pack needs.
 json smallBank() {
     const std::vector<std::string> words = {"كتاب", "كلب",   "بحر",  "بذور",  "ورد",  "قمر",  "شمس", "نجم",
                                             "جبل",  "نهر",   "بيت",  "سماء",  "قلم",  "باب",  "نور", "ليل",
@@ -38,6 +40,12 @@ json smallBank() {
     }
     bank.push_back({{"cat", "flag"}, {"kind", "flag"}, {"q", "flg/eg.png"}, {"a", "مصر"}, {"score", 2}});
     bank.push_back({{"cat", "flag"}, {"kind", "flag"}, {"q", "flg/ma.png"}, {"a", "المغرب"}, {"score", 2}});
+    bank.push_back({{"cat", "map"}, {"kind", "map"}, {"q", "map/tn.png"}, {"a", "تونس"}, {"score", 2}});
+    bank.push_back({{"cat", "map"}, {"kind", "map"}, {"q", "map/ly.png"}, {"a", "ليبيا"}, {"score", 2}});
+    bank.push_back({{"cat", "cam"}, {"kind", "camera"}, {"q", "cam/owl.png"}, {"a", "بومة"}, {"score", 2}});
+    bank.push_back({{"cat", "cam"}, {"kind", "camera"}, {"q", "cam/cat.png"}, {"a", "قطة"}, {"score", 2}});
+    bank.push_back({{"cat", "geo"}, {"kind", "split"}, {"sp", true}, {"q", "الأول$الثاني"}, {"a", "رباط"}, {"score", 2}});
+    bank.push_back({{"cat", "hist"}, {"kind", "split"}, {"sp", true}, {"q", "الأول$الثاني"}, {"a", "سور"}, {"score", 2}});
     return bank;
 }
 
@@ -45,8 +53,8 @@ json smallBank() {
 struct Repository {
     explicit Repository(const json& bank) {
         fixture::writeJson(folder / "res-src/bank/text.json", bank);
-        for (const char* flag : {"flg/eg.png", "flg/ma.png"})
-            fixture::writeFile(folder / "res/x" / flag, fixture::png());
+        for (const char* picture : {"flg/eg.png", "flg/ma.png", "map/tn.png", "map/ly.png", "cam/owl.png", "cam/cat.png"})
+            fixture::writeFile(folder / "res/x" / picture, fixture::png());
         paths = content::pathsUnder(folder.path());
         paths.dictionary = fixture::writeDictionary(folder / "dict", {"كلب", "قلب", "حمل"});
     }
@@ -122,11 +130,16 @@ TEST(BoardBuilder, KeepsTheBoardsAlreadyShipped) {
     for (const char* word : {"بركة", "كوكب", "مركب", "حبر", "سكر", "نحل", "قرية", "كرة", "لحم", "بنك"}) {
         bigger.push_back(fixture::bankEntry("geo", word, 2));
     }
+    bigger.push_back(fixture::bankEntry("geo", "دجاج", 1));  // easier than the kept boards' mean of 2
     fixture::writeJson(repo.folder / "res-src/bank/text.json", bigger);
     ASSERT_EQ(repo.build(6, 3, 3), 0) << repo.output;
     const json after = json::parse(repo.database());
     ASSERT_GT(after.size(), 3u);
     for (std::size_t b = 0; b < 3; ++b) EXPECT_EQ(after[b], before[b]) << "board " << b + 1 << " changed";
+    EXPECT_EQ(repo.database().find("دجاج"), std::string::npos) << "a new board dips under the kept ones";
+    EXPECT_NE(ioUtils::readFile(repo.paths.report).value_or("").find("\"دجاج\": easier than the kept packs the new "
+                                                                       "ones follow (score below 2)"),
+              std::string::npos);
     const auto problems = content::checkDatabaseFile(repo.paths.database, {repo.paths.pictures, {}, {}, {}});
     EXPECT_TRUE(problems.empty()) << joined(problems);
 
@@ -134,6 +147,61 @@ TEST(BoardBuilder, KeepsTheBoardsAlreadyShipped) {
     EXPECT_EQ(repo.build(6, 3, static_cast<int>(after.size()) + 1), 1);
     EXPECT_NE(repo.output.find("cannot keep"), std::string::npos) << repo.output;
     EXPECT_EQ(repo.database(), current);
+}
+
+// Every pack tries first the kinds it lacks, so each holds five (the builder's own check), but past
+// the first three packs only entries about as easy as the ones waiting: 270 text words of score 2
+// that cross freely, and clues of four other kinds, most of score 3, the last few of score 5.
+TEST(BoardBuilder, EveryPackTriesTheKindsItLacksWithoutJumpingTheCurve) {
+    const auto letters = stringUtils::strToArr("جحدرزشصطعق");
+    std::set<std::string> words;
+    for (std::uint32_t seed = 7; words.size() < 350; seed = seed * 1103515245u + 12345u) {
+        std::string word;
+        for (int k = 0; k < 3; ++k) word += letters[(seed >> (8 + 5 * k)) % letters.size()];
+        words.insert(word);
+    }
+    const std::vector<std::string> cats = {"gen", "geo", "mf", "hist", "Adb", "who", "inv", "know"};
+    struct Kind {
+        const char* kind;
+        const char* cat;
+        const char* folder;
+    };
+    const Kind kinds[] = {{"picture", "thg", "pic/"}, {"map", "map", "map/"}, {"camera", "cam", "cam/"}, {"split", "gen", ""}};
+    json bank = json::array();
+    std::map<std::string, int> otherScore;
+    std::vector<std::string> pictures;
+    int n = 0;
+    for (const std::string& word : words) {
+        if (n < 270) {
+            bank.push_back(fixture::bankEntry(cats[static_cast<std::size_t>(n) % cats.size()], word, 2));
+        } else {
+            const Kind& kind = kinds[n % 4];
+            const int score = n < 340 ? 3 : 5;
+            json entry = {{"cat", kind.cat}, {"kind", kind.kind}, {"a", word}, {"score", score}};
+            if (*kind.folder) {
+                pictures.push_back(kind.folder + std::to_string(n) + ".png");
+                entry["q"] = pictures.back();
+            } else {
+                entry["q"] = "الأول$الثاني";
+                entry["sp"] = true;
+            }
+            bank.push_back(entry);
+            otherScore[word] = score;
+        }
+        ++n;
+    }
+    Repository repo(bank);
+    for (const std::string& picture : pictures) fixture::writeFile(repo.folder / "res/x" / picture, fixture::png());
+    ASSERT_EQ(repo.build(3), 0) << repo.output;
+    const PuzzleDatabase database = readPuzzleDatabase(repo.paths.database);
+    ASSERT_GE(database.boards.size(), 45u) << repo.output;
+    for (std::size_t b = 27; b < 45; ++b) {
+        for (const ClueRecord& clue : database.boards[b].clues) {
+            if (otherScore.contains(clue.a)) {
+                EXPECT_EQ(otherScore[clue.a], 3) << "board " << b + 1 << " took a harder clue early";
+            }
+        }
+    }
 }
 
 TEST(BoardBuilder, RefusesABankItCannotPlaceAndKeepsTheOldDatabase) {
@@ -246,7 +314,7 @@ TEST(BoardBuilder, RefusesColloquialSpellings) {
     Repository repo(bank);
     repo.paths.dictionary = fixture::writeDictionary(repo.folder / "dict2", {"كلب", "قطائف"});
     EXPECT_EQ(repo.build(1), 1);
-    EXPECT_NE(repo.output.find("text.json, entry 43 \"قطايف\": the answer looks like a colloquial spelling; the "
+    EXPECT_NE(repo.output.find("text.json, entry 49 \"قطايف\": the answer looks like a colloquial spelling; the "
                                "dictionary writes \"قطائف\""),
               std::string::npos)
         << repo.output;

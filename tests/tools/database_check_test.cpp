@@ -211,6 +211,38 @@ TEST_F(DatabaseCheck, ReportsEveryBrokenRuleWithItsBoardAndClue) {
     }
 }
 
+// Nine boards of text clues only: the fixture's three and six more of one word each.
+json onePackOfText() {
+    json db = fixture::database();
+    int id = 4;
+    for (const char* answer : {"سيف", "رمح", "درع", "خيمة", "واحة", "نخلة"}) {
+        db.push_back(fixture::board("c_" + std::to_string(id++), 8, 8, json::array({fixture::clue(answer, 2, 8)})));
+    }
+    return db;
+}
+
+TEST_F(DatabaseCheck, WantsFiveKindsOfClueInEveryWholePack) {
+    const std::string complaint = "pack 1 (boards 1 to 9) has 1 kinds of clue (text), at least 5 are needed";
+    EXPECT_TRUE(anyContains(check(onePackOfText()), complaint)) << joined(check(onePackOfText()));
+
+    json short_ = onePackOfText();
+    short_.erase(8);  // a pack still growing is not judged
+    EXPECT_FALSE(anyContains(check(short_), "kinds of clue")) << joined(check(short_));
+
+    json four = onePackOfText();
+    four[3]["clues"][0]["q"] = "الأول$الثاني";
+    four[3]["clues"][0]["sp"] = true;
+    four[4]["clues"][0]["q"] = "map/eg.png";
+    four[4]["clues"][0]["p"] = 3;
+    four[5]["clues"][0]["q"] = "cam/owl.png";
+    four[5]["clues"][0]["p"] = 20;
+    EXPECT_TRUE(anyContains(check(four), "has 4 kinds of clue (text, split, camera, map)")) << joined(check(four));
+
+    json five = four;
+    five[6]["clues"][0]["q"] = "flg/eg.png";
+    EXPECT_FALSE(anyContains(check(five), "kinds of clue")) << joined(check(five));
+}
+
 TEST_F(DatabaseCheck, ReadsTheFileAndSaysWhenItIsNotJson) {
     std::filesystem::remove(pictures() / "pic/broken.png");
     fixture::writeFile(folder / "puzzles.json", fixture::database().dump());

@@ -25,8 +25,10 @@ constexpr int kIntroBoards = kIntroPacks * kBoardsPerPack;
 // From row 2, column 7 an across word reaches column 1 and a down word row 8 of the 8 x 8 board.
 constexpr int kGuideWordMax = 7;
 constexpr int kGuidePairs = 40;
-// Words of each missing kind moved to the front while the first packs still lack the kind.
+// Words of each kind a pack lacks moved to the front of its next board.
 constexpr int kKindBoost = 3;
+// How much harder than the easiest waiting entry those words may be, after packs 1 to 3.
+constexpr int kKindReach = 1;
 constexpr std::size_t kSearchBudget = 20000;
 
 struct Shape {
@@ -154,15 +156,15 @@ private:
         }
     }
 
-    // New packs follow the kept ones on the curve: no entry more than a point easier than the mean
-    // score of the last nine kept boards joins them (the curve would dip); easier ones wait in the
-    // bank for a rebuild of every pack.
+    // New packs follow the kept ones on the curve: no entry easier than the mean score of the last
+    // nine kept boards, rounded down, joins them (the curve would dip); easier ones wait in the bank
+    // for a rebuild of every pack.
     int keptFloor() const {
         if (kept_.empty()) return kMinScore;
         const std::size_t from = result_.boards.size() >= kBoardsPerPack ? result_.boards.size() - kBoardsPerPack : 0;
         double sum = 0;
         for (std::size_t b = from; b < result_.boards.size(); ++b) sum += result_.boards[b].meanScore();
-        return std::max(kMinScore, static_cast<int>(sum / static_cast<double>(result_.boards.size() - from)) - 1);
+        return std::max(kMinScore, static_cast<int>(sum / static_cast<double>(result_.boards.size() - from)));
     }
 
     // A kept clue keeps its place, answer and keys; its texts and picture follow the bank, where
@@ -242,20 +244,26 @@ private:
         return {kMaxSide, kMaxSide, counts, true};
     }
 
-    // The entries still waiting, easiest first; while the first packs lack a kind, a few of its
-    // entries come first.
+    // The entries still waiting, easiest first, but a kind the board's pack still lacks comes first
+    // with a few of its entries; after packs 1 to 3, where a new player must meet every kind, only
+    // entries at most a point harder than the easiest waiting one, so that variety does not pull
+    // hard clues forward on the curve.
     std::vector<std::size_t> candidates(int number) const {
         std::vector<std::size_t> order;
         for (const std::size_t id : pool_) {
             if (!used_[id]) order.push_back(id);
         }
-        if (number < 2 || number > kIntroBoards) return order;
+        if (number < 2 || order.empty()) return order;
+        std::set<ClueKind> present;
+        for (const std::size_t id : packEntries_) present.insert(bank_.entries[id].kind);
+        const int reach = number <= kIntroBoards ? kMaxScore : bank_.entries[order.front()].score + kKindReach;
         std::vector<std::size_t> boosted;
         for (const ClueKind kind : allClueKinds) {
-            if (introKinds_.contains(kind)) continue;
+            if (present.contains(kind)) continue;
             int taken = 0;
             for (const std::size_t id : order) {
-                if (taken < kKindBoost && bank_.entries[id].kind == kind) {
+                const BankEntry& entry = bank_.entries[id];
+                if (taken < kKindBoost && entry.kind == kind && entry.score <= reach) {
                     boosted.push_back(id);
                     ++taken;
                 }

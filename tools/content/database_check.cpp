@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "content/clue_rules.h"
+#include "content/editorial_rules.h"
 #include "content/layout_rules.h"
 #include "content/picture_file.h"
 #include "model/category_titles.h"
@@ -73,6 +74,24 @@ void checkFixedShapes(const std::vector<BoardRecord>& boards, std::vector<std::s
                 }
             }
         }
+    }
+}
+
+// A whole pack shows at least a handful of kinds of clue, so that no pack plays as a run of the
+// same question; the last pack, while it is short, is left to grow.
+void checkKindsPerPack(const std::vector<BoardRecord>& boards, std::vector<std::string>& problems) {
+    for (std::size_t first = 0; first + kBoardsPerPack <= boards.size(); first += kBoardsPerPack) {
+        std::set<ClueKind> kinds;
+        for (std::size_t b = first; b < first + kBoardsPerPack; ++b) {
+            for (const ClueRecord& clue : boards[b].clues) kinds.insert(clueKind(clue));
+        }
+        if (static_cast<int>(kinds.size()) >= kMinKindsPerPack) continue;
+        std::string names;
+        for (const ClueKind kind : kinds) names += (names.empty() ? "" : ", ") + std::string(clueKindName(kind));
+        problems.push_back("pack " + std::to_string(first / kBoardsPerPack + 1) + " (boards " +
+                           std::to_string(first + 1) + " to " + std::to_string(first + kBoardsPerPack) +
+                           ") has " + std::to_string(kinds.size()) + " kinds of clue (" + names +
+                           "), at least " + std::to_string(kMinKindsPerPack) + " are needed");
     }
 }
 
@@ -164,6 +183,7 @@ std::vector<std::string> checkDatabase(const nlohmann::json& document, const Che
     const auto between = crossClueProblems(placed, options.countries);
     problems.insert(problems.end(), between.begin(), between.end());
     checkFixedShapes(database.boards, problems);
+    checkKindsPerPack(database.boards, problems);
     checkOtherPictures(options.pictures, referenced, problems);
     return problems;
 }

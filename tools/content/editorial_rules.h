@@ -50,6 +50,8 @@ struct PlacedClue {
 };
 
 inline constexpr int kBoardsPerPack = 9;
+// Kinds of clue (text, split, flag…) every whole pack holds.
+inline constexpr int kMinKindsPerPack = 5;
 inline constexpr int kTopicsPerBoard = 1;
 inline constexpr int kTopicsPerPack = 2;
 
