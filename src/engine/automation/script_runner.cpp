@@ -108,7 +108,7 @@ std::string ScriptRunner::shownTexts() const {
     std::string texts;
     visitTopFirst(engine_.stage().root(), [&](const DisplayObject& object) {
         if (object.type() == NodeType::text && shown(object))
-            texts += (texts.empty() ? "\"" : ", \"") + static_cast<const Text&>(object).text() + "\"";
+            texts += (texts.empty() ? "\"" : ", \"") + printable(static_cast<const Text&>(object).text()) + "\"";
         return false;
     });
     return texts.empty() ? "no text" : texts;
@@ -131,14 +131,14 @@ bool ScriptRunner::execute(const ScriptCommand& command) {
             const Text* text = findText(command.text, true);
             if (!text) text = findText(command.text, false);
             if (!text)
-                return fail(command, "no text \"" + command.text + "\" on screen; it shows " + shownTexts());
+                return fail(command, "no text \"" + printable(command.text) + "\" on screen; it shows " + shownTexts());
             const Point centre = text->contentBounds().center();
             tapAt(centre.x, centre.y);
             return true;
         }
         case Kind::tapName: {
             const DisplayObject* object = findShownByName(command.text);
-            if (!object) return fail(command, "nothing named \"" + command.text + "\" on screen");
+            if (!object) return fail(command, "nothing named \"" + printable(command.text) + "\" on screen");
             const Point centre = object->contentBounds().center();
             tapAt(centre.x, centre.y);
             return true;
@@ -159,16 +159,16 @@ bool ScriptRunner::execute(const ScriptCommand& command) {
         case Kind::expectScene: {
             const std::string scene = stage.scenes().currentSceneName();
             if (scene == command.text) return true;
-            return fail(command, "expected the scene \"" + command.text + "\", the scene is " +
+            return fail(command, "expected the scene \"" + printable(command.text) + "\", the scene is " +
                                      (scene.empty() ? "none" : "\"" + scene + "\""));
         }
         case Kind::expectText:
             if (findText(command.text, false)) return true;
             return fail(command,
-                        "expected the text \"" + command.text + "\" on screen; it shows " + shownTexts());
+                        "expected the text \"" + printable(command.text) + "\" on screen; it shows " + shownTexts());
         case Kind::screenshot:
             if (engine_.captureScreen(command.text)) return true;
-            return fail(command, "the screenshot " + command.text + " could not be written");
+            return fail(command, "the screenshot " + printable(command.text) + " could not be written");
         case Kind::dump: {
             const std::string json = dumpText(dumpStage(stage));
             if (command.text == "-") {
@@ -179,7 +179,7 @@ bool ScriptRunner::execute(const ScriptCommand& command) {
             std::ofstream file(command.text, std::ios::binary | std::ios::trunc);
             file << json << '\n';
             if (file.flush()) return true;
-            return fail(command, "the dump " + command.text + " could not be written");
+            return fail(command, "the dump " + printable(command.text) + " could not be written");
         }
         case Kind::quit:
             engine_.quit();

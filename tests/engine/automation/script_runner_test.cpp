@@ -72,6 +72,8 @@ TEST_F(ScriptRunnerTest, FailedChecksSayWhatIsOnScreen) {
         {"expectScene scene_board", "\"scene_test\""},  {"expectText لغز", "\"اضغط هنا\""},
         {"tapText مخفي", "no text \"مخفي\" on screen"},  // hidden texts are not on screen
         {"tapName hidden", "nothing named \"hidden\""}, {"tapName nobody", "nothing named \"nobody\""},
+        // control and broken bytes are quoted escaped, not written raw to the console
+        {"expectText a\x01" "b\xFF", "\"a\\x01b\\xFF\""}, {"tapName n\x7F", "\"n\\x7F\""},
     };
     for (const Case& c : cases) {
         ConsoleCapture console;
