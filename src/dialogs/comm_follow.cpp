@@ -7,6 +7,7 @@
 #include "engine/scene/scope.h"
 #include "engine/system/url_opener.h"
 #include "model/coins_manager.h"
+#include "model/ui_texts.h"
 #include "platform/share.h"
 #include "storage/app_settings.h"
 
@@ -18,9 +19,9 @@ struct Network {
     const char* name;
 };
 constexpr std::array<Network, 3> networks{{
-    {"instagram", "إنستغرام"},
-    {"twitter", "تويتر"},
-    {"facebook", "فيسبوك"},
+    {"instagram", uiTexts::instagramName},
+    {"twitter", uiTexts::twitterName},
+    {"facebook", uiTexts::facebookName},
 }};
 
 }  // namespace

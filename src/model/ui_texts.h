@@ -26,7 +26,12 @@ inline constexpr const char* houseVideoTitle = "العب تلوان وتحدَّ
 inline constexpr const char* getHintsTitle = "أضف مساعدات";
 inline constexpr const char* getHintsFollow = "تابعنا واحصل على 3 مساعدات";
 inline constexpr const char* getHintsVideo = "شاهد فيديو واحصل على مساعدة";
-inline constexpr const char* getHintsNothing = "غير متوفرة الآن حاول لاحقاً !";
+inline constexpr const char* getHintsNothing = "غير متوفرة الآن، حاول لاحقًا!";
+
+// The networks the game can be followed on, as the follow offer names them.
+inline constexpr const char* instagramName = "إنستغرام";
+inline constexpr const char* twitterName = "تويتر";
+inline constexpr const char* facebookName = "فيسبوك";
 
 // The main menu.
 inline constexpr const char* connectionTitle = "تعذّر الاتصال";

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,6 +20,43 @@ TEST(UiTexts, EveryTextPassesTheCopyLint) {
     for (const std::string& text : texts) {
         EXPECT_EQ(copyRules::describe(copyRules::check(text)), "") << text;
     }
+}
+
+// The fixed texts of the table's header with their names, read from the source so that a text
+// added to the header but left out of all() is caught and never escapes the lint.
+std::vector<std::pair<std::string, std::string>> headerTexts() {
+    std::ifstream in(TILWAN_SOURCE_DIR "/src/model/ui_texts.h");
+    std::stringstream source;
+    source << in.rdbuf();
+    const std::string header = source.str();
+    const std::regex constant(R"re(inline constexpr const char\* (\w+) =((?:\s*"(?:[^"\\]|\\.)*")+);)re");
+    const std::regex literal(R"re("((?:[^"\\]|\\.)*)")re");
+    std::vector<std::pair<std::string, std::string>> texts;
+    for (std::sregex_iterator it(header.begin(), header.end(), constant), end; it != end; ++it) {
+        const std::string pieces = (*it)[2];
+        std::string value;
+        for (std::sregex_iterator p(pieces.begin(), pieces.end(), literal); p != end; ++p) {
+            const std::string raw = (*p)[1];
+            for (std::size_t i = 0; i < raw.size(); ++i) {
+                if (raw[i] != '\\' || i + 1 == raw.size()) {
+                    value += raw[i];
+                    continue;
+                }
+                const char escaped = raw[++i];
+                value += escaped == 'n' ? '\n' : escaped;
+            }
+        }
+        texts.emplace_back((*it)[1], value);
+    }
+    return texts;
+}
+
+TEST(UiTexts, EveryFixedTextIsListedForTheLint) {
+    const std::vector<std::string> listed = uiTexts::all();
+    const auto texts = headerTexts();
+    ASSERT_GT(texts.size(), 50u);
+    for (const auto& [name, value] : texts)
+        EXPECT_NE(std::find(listed.begin(), listed.end(), value), listed.end()) << name << " is not in all()";
 }
 
 TEST(UiTexts, ConfiguredTextDefaultsPassTheCopyLint) {
