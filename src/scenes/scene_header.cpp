@@ -16,7 +16,8 @@ engine::Text& addText(engine::Group& group, std::string text, std::string font, 
 }
 
 constexpr float counterGap = 8;  // between the total and its star
-constexpr float titleGap = 12;   // around the title
+constexpr float titleGap = 12;   // above and below the title
+constexpr float titleSideGap = 20;  // between the title and the total or the back control
 
 }  // namespace
 
@@ -63,7 +64,7 @@ void SceneHeader::fitCounterAndTitle() {
     comm::utils::placeLeftOf(stars_, *star_, counterGap);
     const float counterLeft = stars_.x - stars_.textWidth();
     const float halfRoom =
-        std::min(width / 2 - headerBackAreaWidth - titleGap, counterLeft - titleGap - width / 2);
+        std::min(width / 2 - headerBackAreaWidth - titleSideGap, counterLeft - titleSideGap - width / 2);
     comm::utils::fitText(title_, 2 * halfRoom, headerBarHeight(0) - titleGap);
 }
 
