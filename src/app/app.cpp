@@ -6,6 +6,7 @@
 #include "achievements/game_achievements.h"
 #include "app/lifecycle_rules.h"
 #include "app/scene_registry.h"
+#include "dialogs/app_rater.h"
 #include "dialogs/desktop_game_network.h"
 #include "engine/base/console.h"
 #include "engine/display/group.h"
@@ -108,6 +109,10 @@ void App::startUp() {
         platform.achievements = std::make_unique<achievements::GameAchievements>(
             stores, settings, networkClock, *platform.gameNetwork, device.isiOS,
             std::map<std::string, std::string>{});
+    }
+    if (!platform.rating) {
+        platform.rating = std::make_unique<dialogs::AppRater>(stage.scenes(), eventRecorder, configuration,
+                                                              engine.urls());
     }
 
     levelStars.rebuildIfLost(levelMapper, crosswordDB);

@@ -171,6 +171,15 @@ std::vector<std::string> all() {
         achievementLine("stars50", 40.0),
         pictureReminder("اسم البلد"),
         questionReminder("عاصمة عربية"),
+        ratingTitle,
+        ratingBody,
+        pushAlertTitle,
+        updateTitle,
+        updateBody,
+        later,
+        permissionTitle,
+        permissionBody,
+        allow,
     };
     for (int n = 1; n <= static_cast<int>(kPackOrdinals.size()) + 1; ++n) texts.push_back(packName(n));
     for (const int n : {1, 2, 3, 10, 11, 99, 100, 103, 111}) {

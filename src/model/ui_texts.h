@@ -143,6 +143,22 @@ std::string shareInvitation(std::string_view hashTagsAndLinks);
 std::string pictureReminder(std::string_view title);
 std::string questionReminder(std::string_view questionStart);
 
+// The rating question at the levels' rating moments.
+inline constexpr const char* ratingTitle = "هل أعجبتك اللعبة؟";
+inline constexpr const char* ratingBody = "إذا أعجبتك اللعبة،\nرجاءً ساعدنا وقيّمها بخمس نجوم!";
+
+// Notifications: a push message's alert, the update prompt of a new release and the request
+// for the permission to notify.
+inline constexpr const char* pushAlertTitle = "متقاطعة تلوان!";
+inline constexpr const char* updateTitle = "يتوفر تحديث للتطبيق";
+inline constexpr const char* updateBody = "يحوي تحسينات وإضافات. هل تريد التحديث الآن؟";
+inline constexpr const char* later = "لاحقًا";
+inline constexpr const char* permissionTitle = "من بعد إذنك";
+inline constexpr const char* permissionBody =
+    "بدون إذن ستفوتك أخبار وميزات من اللعبة، ونعدك بألّا نكون مزعجين. رجاءً امنح إذن إرسال الإشعارات "
+    "من الإعدادات.";
+inline constexpr const char* allow = "السماح";
+
 // "N نجمة", "N نجوم", "نجمتان"…: a count with its noun as Arabic grammar wants it.
 struct CountedNoun {
     const char* one;     // مساعدة

@@ -6,13 +6,8 @@ namespace platform {
 class RatingPrompt {
 public:
     virtual ~RatingPrompt() = default;
-    virtual void ratingMomentHappened() = 0;
-};
-
-// Desktop stand-in until the rating prompt is built: says on the console that it would ask.
-class ConsoleRatingPrompt final : public RatingPrompt {
-public:
-    void ratingMomentHappened() override;
+    // True when the question is on screen now (the player was still willing to be asked).
+    virtual bool ratingMomentHappened() = 0;
 };
 
 }  // namespace platform

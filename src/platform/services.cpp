@@ -22,7 +22,6 @@ Services Services::desktop(const std::filesystem::path& documents, std::unique_p
     services.storeLinks = std::make_unique<ConsoleStoreLinks>();
     services.houseAds = std::make_unique<ConsoleHouseAds>();
     services.news = std::make_unique<ConsoleNews>();
-    services.rating = std::make_unique<ConsoleRatingPrompt>();
     return services;
 }
 

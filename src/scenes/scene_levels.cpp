@@ -4,6 +4,7 @@
 #include <string>
 
 #include "config/app_configuration.h"
+#include "dialogs/app_rater.h"
 #include "dialogs/image_button.h"
 #include "dialogs/popup.h"
 #include "dialogs/toast.h"
@@ -188,17 +189,20 @@ void SceneLevels::didShow() {
     context_.platform.analytics->showScene("scene_levels");
 
     const int maxSolved = static_cast<int>(settings.getInt(AppSettings::maxSolvedLevelKey));
-    if (maxSolved % 5 == 0 && settings.getInt(AppSettings::appRatingAskedOn) < maxSolved) {
+    bool askedForRating = false;
+    if (dialogs::isRatingMoment(maxSolved, settings.getInt(AppSettings::appRatingAskedOn))) {
         settings.set(AppSettings::appRatingAskedOn, maxSolved);
-        context_.platform.rating->ratingMomentHappened();
+        askedForRating = context_.platform.rating->ratingMomentHappened();
     }
 
-    if (!settings.getBool(AppSettings::popHintsForStars) && settings.getInt(AppSettings::Ach_3Stars) > 0) {
-        settings.set(AppSettings::popHintsForStars, true);
-        showOkDialog(scenes(), uiTexts::hintsForStarsTitle, uiTexts::hintsForStarsBody, uiTexts::great);
+    // One dialog at a time: the one-time messages wait for a visit without the rating question.
+    if (!askedForRating) {
+        if (!settings.getBool(AppSettings::popHintsForStars) && settings.getInt(AppSettings::Ach_3Stars) > 0) {
+            settings.set(AppSettings::popHintsForStars, true);
+            showOkDialog(scenes(), uiTexts::hintsForStarsTitle, uiTexts::hintsForStarsBody, uiTexts::great);
+        }
+        signInInvitation(maxSolved);
     }
-
-    signInInvitation(maxSolved);
     settings.set(AppSettings::newGratedStars, 0);
 }
 

@@ -39,9 +39,10 @@ using testing_support::Calls;
 struct RecordingUrlOpener final : engine::UrlOpener {
     bool openURL(std::string_view url) override {
         opened.emplace_back(url);
-        return true;
+        return !failing;
     }
     std::vector<std::string> opened;
+    bool failing = false;  // answers as an opener that cannot start
 };
 
 inline const char* playDatabase = R"([

@@ -12,7 +12,10 @@ namespace {
 // The headless play of the navigation, as the end-to-end run plays it on the game itself.
 TEST(NavigationScriptTest, MainMenuToALevelGridAndBackWithTheBackKey) {
     for (const char* device : {"iphone-x", "ipad"}) {
-        game_testing::GameWorld world({.device = device});
+        // The game's own rating question, which the script answers.
+        game_testing::GameWorld world(
+            {.device = device,
+             .services = [](platform::Services& services, const std::filesystem::path&) { services.rating.reset(); }});
         world.go("scene_main_menu");
         auto script = engine::ScriptSource::open(std::string(TILWAN_SOURCE_DIR) +
                                                  "/tests/scripts/nav_main_to_levels.txt");

@@ -131,6 +131,16 @@ def cell_letter(node):
     return texts[0] if texts else ""
 
 
+def answer_rating_later(game):
+    """The first visit of the levels on a fresh install is a rating moment: the player answers
+    later."""
+    game.wait(300)
+    if named(game.dump()["tree"], "popup_negative") is None:
+        fail("no rating question at the first visit of the levels")
+    game.send("tapName popup_negative")
+    game.wait(600)
+
+
 def refuse_sign_in(game):
     """The levels invite once to sign in to the game network: the player says no, then closes
     the word that signing in is optional."""
@@ -145,7 +155,7 @@ def refuse_sign_in(game):
         game.wait(400)
 
 
-def open_level1(game):
+def open_level1(game, rating_moment):
     """From the main menu to the board of level 1; the play button fades in first."""
     game.wait(3000)
     game.wait_for_scene("scene_main_menu")
@@ -154,6 +164,8 @@ def open_level1(game):
     game.wait_for_scene("scene_packs")
     game.send("tapName pack_1")
     game.wait(1000)
+    if rating_moment:
+        answer_rating_later(game)
     refuse_sign_in(game)
     game.wait_for_scene("scene_levels")
     game.send("tapName level_1")
@@ -233,7 +245,7 @@ def main():
         plan.append((clue, "backwards" if i == 3 else "drag"))
 
     game = Game(args.tilwan, args.data_dir, args.device)
-    board = open_level1(game)
+    board = open_level1(game, rating_moment=True)
     if stars_in_header(board) != ["res/ui/starEmpty.png"] * 3:
         fail(f"a fresh level 1 shows the stars {stars_in_header(board)}")
     if named(board["tree"], "guide_finger") is None:
@@ -301,7 +313,7 @@ def main():
 
     # A new start reads the progress back: the whole board written in, three stars, no card.
     game = Game(args.tilwan, args.data_dir, args.device)
-    board = open_level1(game)
+    board = open_level1(game, rating_moment=False)
     game.wait(500)
     board = game.dump()
     for place, letter in sorted(expected.items()):

@@ -33,6 +33,7 @@ public:
     bool adTakesBack = false;
     bool videoReady = false;
     bool firstOpen = false;
+    bool ratingShows = false;  // whether the rating question comes up at a rating moment
     std::set<std::string> installed;
     std::vector<platform::HouseGame> houseGames;
 
@@ -280,7 +281,10 @@ private:
     };
     struct Rating final : Fake, platform::RatingPrompt {
         using Fake::Fake;
-        void ratingMomentHappened() override { f.add("rating moment"); }
+        bool ratingMomentHappened() override {
+            f.add("rating moment");
+            return f.ratingShows;
+        }
     };
 };
 
