@@ -17,7 +17,7 @@
 #include "ui/device_profiles.h"
 #include "engine/runtime/engine.h"
 #include "engine/scene/scene_manager.h"
-#include "platform/services.h"
+#include "desktop_services.h"
 
 namespace {
 
@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
     {
         comm::AppOptions appOptions;
         appOptions.device = profile;
-        comm::App app(*engine, std::move(appOptions), platform::Services::desktop());
+        comm::App app(*engine, std::move(appOptions), benchDesktopServices(*engine));
         engine->launch();
         playDrawing(*engine, 1000);
         const auto [startRss, startPeak] = residentMiB();

@@ -29,7 +29,7 @@ without_internet() {
 }
 
 echo "== tests, with loopback as the only network"
-build "$root/build/test" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+build "$root/build/test" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTILWAN_BENCH=ON
 without_internet ctest --test-dir "$root/build/test" --output-on-failure -j "$jobs"
 echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \

@@ -11,6 +11,7 @@
 #include "engine/automation/script_runner.h"
 #include "engine/base/console.h"
 #include "engine/runtime/engine.h"
+#include "model/crossword_db.h"
 #include "platform/services.h"
 #include "storage/folder_lock.h"
 #include "ui/device_profiles.h"
@@ -70,6 +71,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     options.preloadImages = comm::App::firstFrameImages();
+    // The database is read and checked while the window opens.
+    auto databaseAhead = CrosswordDb::readAhead(options.folders.resources / CrosswordDb::databaseFile);
     auto engine = engine::Engine::create(options, error);
     if (!engine) {
         std::cerr << "tilwan: " << error << '\n';
@@ -82,6 +85,7 @@ int main(int argc, char** argv) {
         appOptions.device = profile;
         appOptions.configUrl = line.configUrl;
         appOptions.clockUrl = line.clockUrl;
+        appOptions.databaseAhead = std::move(databaseAhead);
         auto houseVideo = std::make_unique<dialogs::HouseAdSdk>(
             engine->stage(),
             dialogs::HouseAdOptions{.countdownSeconds = line.videoSeconds, .mode = line.houseVideo});

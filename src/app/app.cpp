@@ -50,7 +50,8 @@ App::App(engine::Engine& engine, AppOptions appOptions, platform::Services servi
       networkClock(engine.http(), engine.stage().events(), options.clockUrl.value_or(""),
                    [this] { return clock().upTimeMs(); }),
       clueHintsState(stores),
-      crosswordDB(options.database.value_or(engine.folders().resources / CrosswordDb::databaseFile), stores),
+      crosswordDB(options.database.value_or(engine.folders().resources / CrosswordDb::databaseFile), stores,
+                  options.databaseAhead),
       levelMapper(stores, configuration, crosswordDB.numOfBoards()),
       levelStars(stores, crosswordDB.numOfBoards(),
                  [this](const std::string& category, const std::string& action, const nlohmann::json& label) {

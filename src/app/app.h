@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -63,6 +64,9 @@ struct AppOptions {
     std::shared_ptr<const engine::DeviceClock> clock;
     // The puzzle database; the shipped one when none is given.
     std::optional<std::filesystem::path> database;
+    // That database as `CrosswordDb::readAhead` reads it, when the caller started the read
+    // early; the App reads the file itself otherwise.
+    std::shared_future<PuzzleDatabase> databaseAhead;
 };
 
 class App {

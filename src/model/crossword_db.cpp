@@ -2,9 +2,24 @@
 
 #include "engine/base/console.h"
 
-CrosswordDb::CrosswordDb(const std::filesystem::path& databaseFile, comm::DataSavers& stores)
+namespace {
+
+#ifdef __EMSCRIPTEN__
+constexpr auto readPolicy = std::launch::deferred;
+#else
+constexpr auto readPolicy = std::launch::async;
+#endif
+
+}  // namespace
+
+std::shared_future<PuzzleDatabase> CrosswordDb::readAhead(const std::filesystem::path& databaseFile) {
+    return std::async(readPolicy, [databaseFile] { return readPuzzleDatabase(databaseFile); }).share();
+}
+
+CrosswordDb::CrosswordDb(const std::filesystem::path& databaseFile, comm::DataSavers& stores,
+                         const std::shared_future<PuzzleDatabase>& readAhead)
     : puzzlesStats_(stores.open(puzzlesStatsStore)), cluesStats_(stores.open(cluesStatsStore)) {
-    PuzzleDatabase database = readPuzzleDatabase(databaseFile);
+    PuzzleDatabase database = readAhead.valid() ? readAhead.get() : readPuzzleDatabase(databaseFile);
     const std::string source = databaseFile.string() + ": ";
     for (const std::string& warning : database.warnings) engine::console(source + warning);
     if (!database.ok()) {

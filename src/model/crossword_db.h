@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,9 +21,15 @@ public:
     static constexpr const char* puzzlesStatsStore = "puzzles_stats_file";
     static constexpr const char* cluesStatsStore = "clues_stats_file";
 
+    // Reads and checks the database file on a worker (in turn, where the platform has no
+    // threads), so that the read overlaps what start-up does before the App is built.
+    static std::shared_future<PuzzleDatabase> readAhead(const std::filesystem::path& databaseFile);
+
     // Opens the stores "puzzles_stats_file" and "clues_stats_file" of `stores`, which must
-    // outlive this database and every board it loads.
-    CrosswordDb(const std::filesystem::path& databaseFile, comm::DataSavers& stores);
+    // outlive this database and every board it loads. The boards come from `readAhead` when it
+    // is given for the same file, else the file is read now.
+    CrosswordDb(const std::filesystem::path& databaseFile, comm::DataSavers& stores,
+                const std::shared_future<PuzzleDatabase>& readAhead = {});
     CrosswordDb(const CrosswordDb&) = delete;
     CrosswordDb& operator=(const CrosswordDb&) = delete;
 

@@ -300,3 +300,36 @@ TEST_F(BoardTest, RefusedDatabaseLeavesNoBoardsAndSaysWhy) {
 }
 
 }  // namespace
+
+// Read ahead on a worker, the database gives the game what a read at start-up gives: the same
+// boards, or the same refusal with the same console lines.
+TEST(CrosswordDbReadAhead, GivesWhatAReadAtStartUpGives) {
+    json refused = model_fixture::database(2);
+    refused[1]["clues"][2]["c"] = 9;
+    for (const json& document : {model_fixture::database(3), refused}) {
+        testing_support::TempDir dir;
+        const auto file = model_fixture::writeDatabase(dir.path(), document);
+        comm::DataSavers stores(model_fixture::documentsFolder(dir / "documents"));
+        std::vector<std::string> plainLines;
+        std::vector<std::string> aheadLines;
+        std::unique_ptr<CrosswordDb> plain, ahead;
+        {
+            engine::ConsoleCapture console;
+            plain = std::make_unique<CrosswordDb>(file, stores);
+            plainLines = console.lines();
+        }
+        {
+            engine::ConsoleCapture console;
+            ahead = std::make_unique<CrosswordDb>(file, stores, CrosswordDb::readAhead(file));
+            aheadLines = console.lines();
+        }
+        EXPECT_EQ(aheadLines, plainLines);
+        EXPECT_EQ(ahead->loadErrors(), plain->loadErrors());
+        ASSERT_EQ(ahead->numOfBoards(), plain->numOfBoards());
+        EXPECT_EQ(ahead->packs().size(), plain->packs().size());
+        for (int i = 0; i < plain->numOfBoards(); ++i) {
+            EXPECT_EQ(ahead->puzzles()[i].puzzleId, plain->puzzles()[i].puzzleId);
+            EXPECT_EQ(ahead->puzzles()[i].clues.size(), plain->puzzles()[i].clues.size());
+        }
+    }
+}
