@@ -4,6 +4,7 @@
 #include <map>
 
 #include "achievements/game_achievements.h"
+#include "app/daily_open.h"
 #include "app/lifecycle_rules.h"
 #include "app/scene_registry.h"
 #include "dialogs/app_rater.h"
@@ -66,7 +67,8 @@ App::App(engine::Engine& engine, AppOptions appOptions, platform::Services servi
               eventRecorder,  sounds,      coinsManager,  networkClock,  dateTimeUtils, clueHintsState,
               crosswordDB,    levelMapper, levelStars,    levelProgress, random,        platform,
               toast,          follow,      howToPlay},
-      progressRestore(context) {
+      progressRestore(context),
+      dailyGift(engine.stage(), settings, sounds) {
     startUp();
 }
 
@@ -84,10 +86,6 @@ App::~App() {
     stage.scenes().removeAll();
     stage.scenes().unregisterAll();
     if (auto* image = background_.get()) image->removeSelf();
-}
-
-void App::notBuiltYet(std::string_view step) const {
-    engine::debug("startup: " + std::string(step) + ": not built yet, skipped");
 }
 
 void App::tellSavingFailed() {
@@ -160,7 +158,6 @@ void App::startUp() {
              .refusedCount = static_cast<int>(eventRecorder.timesOccured("gcWasRefused"))})) {
         scheduleAutoLogin(static_cast<int>(configuration.getInt(configuration.gcWaitTime)));
     }
-    notBuiltYet("the daily gift");
     stage.setAppEventHandler([this](const engine::AppEvent& event) { onAppEvent(event); });
     stage.setKeyHandler([this](const engine::KeyEvent& event) { return onKeyEvent(event); });
     stage.scenes().backHooks.fullScreenAdHandledBack = [this] {
@@ -241,7 +238,7 @@ void App::onAppEvent(const engine::AppEvent& event) {
                 platform.systemUi->setImmersiveSticky();
                 platform.offerwalls->configure();
             }
-            dailyOpenCheck();
+            checkDailyOpen();
             break;
         case engine::AppEventType::resume:
             configuration.refresh();
@@ -263,24 +260,33 @@ void App::onAppEvent(const engine::AppEvent& event) {
     }
 }
 
-void App::dailyOpenCheck() {
+void App::checkDailyOpen() {
     if (!dailyGiftConsidered(coinsManager.coins(),
                              static_cast<int>(configuration.getInt(configuration.dailyGiftEnabled)))) {
         return;
     }
     if (auto now = networkClock.localTime()) {
-        dailyOpenRule(*now);
+        onDailyOpen(*now);
         return;
     }
-    clockSyncedForDailyOpen_ = engine.stage().events().on<OnClockSynced>([this](const OnClockSynced& event) {
-        clockSyncedForDailyOpen_.reset();
-        dailyOpenRule(event.time);
-    });
+    clockSyncedForDailyOpen_ = engine.stage().events().on<OnClockSynced>(
+        [this](const OnClockSynced& event) { onDailyOpen(event.time); });
 }
 
-void App::dailyOpenRule(LocalDateTime now) {
-    // FIXME: the daily gift's own rule (consecutive days, the gift panel) takes `now` once it exists.
-    notBuiltYet("the daily gift's open rule at " + date::format("%F %T", now));
+void App::onDailyOpen(LocalDateTime now) {
+    clockSyncedForDailyOpen_.reset();
+    const int today = dayOfYear(now);
+    const DailyOpenStep step = dailyOpenStep(today, static_cast<int>(settings.getInt(settings.lastOpenedDay)),
+                                             static_cast<int>(settings.getInt(settings.aggregateOpens)));
+    if (!step.counted) return;
+    if (step.run >= dailyRunReportedFrom) {
+        scope.performWithDelay(dailyRunReportDelayMs, [this, run = step.run] { platform.achievements->aggregateOpens(run); });
+    }
+    settings.set(settings.lastOpenedDay, today);
+    settings.set(settings.aggregateOpens, step.run);
+    if (step.level == 0) return;
+    coinsManager.update(dailyGiftCoins(step.level));
+    dailyGift.showGift(step.level);
 }
 
 bool App::onKeyEvent(const engine::KeyEvent& event) {

@@ -17,6 +17,7 @@
 #include "config/comm_firebase_config.h"
 #include "config/config_networks_ids.h"
 #include "config/network_clock.h"
+#include "dialogs/daily_gift.h"
 #include "dialogs/comm_follow.h"
 #include "dialogs/toast.h"
 #include "engine/base/device_clock.h"
@@ -113,6 +114,8 @@ public:
     GameContext context;
     // The restore the settings panel starts; its dialogs outlive the panel.
     nav::ProgressRestore progressRestore;
+    // The gift panel of consecutive days of play.
+    dialogs::DailyGift dailyGift;
 
     // Every key event: letters go to the puzzle screen while it shows; otherwise only the back
     // key, pressed, is consumed.
@@ -135,9 +138,9 @@ private:
     void onLoggedIn();
     void onReward();
     void resumeAds();
-    void dailyOpenCheck();
-    void dailyOpenRule(LocalDateTime now);
-    void notBuiltYet(std::string_view step) const;
+    // The daily gift: checked at each cold start, counted on the network clock's day.
+    void checkDailyOpen();
+    void onDailyOpen(LocalDateTime now);
     void tellSavingFailed();
 
     const engine::DeviceClock& clock() const { return *options.clock; }

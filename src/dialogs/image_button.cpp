@@ -58,7 +58,7 @@ bool ImageButton::touched(const engine::TouchEvent& event) {
             tracking_ = false;
             stage_.setFocus(nullptr, event.id);
             showPressed(false);
-            if (event.phase == engine::TouchPhase::ended && over && onRelease) onRelease(event);
+            if (event.phase == engine::TouchPhase::ended && (over || releasesAnywhere) && onRelease) onRelease(event);
             return true;
         }
     }

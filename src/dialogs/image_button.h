@@ -41,6 +41,8 @@ public:
     std::function<void(const engine::TouchEvent&)> onRelease;
     // Once false, touches go through the button as if it were not there.
     bool enabled = true;
+    // The end of a press releases the button wherever the finger is, not only over it.
+    bool releasesAnywhere = false;
 
 private:
     bool touched(const engine::TouchEvent& event);

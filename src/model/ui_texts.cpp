@@ -42,6 +42,16 @@ std::string giftLine(int coins) {
     return "(حصلت على " + counted(coins, kHelps) + ")";
 }
 
+std::string dailyGiftAmount(int day, int coins) {
+    return std::to_string(coins) + " ×\n" + (day == 1 ? kHelps.one : kHelps.plural);
+}
+
+std::string dailyGiftDay(int day) { return "يوم " + std::to_string(day); }
+
+std::string dailyGiftFooter(int level) {
+    return std::string("عُد غدًا لتحصل على المزيد ") + (level == 1 ? "(مساعدتان)" : "(4 مساعدات)");
+}
+
 std::string followOffer(std::string_view networkName) {
     return "هل تريد متابعة صفحتنا على " + std::string(networkName) + " والحصول على 3 مساعدات؟";
 }
@@ -182,6 +192,13 @@ std::vector<std::string> all() {
         allow,
     };
     for (int n = 1; n <= static_cast<int>(kPackOrdinals.size()) + 1; ++n) texts.push_back(packName(n));
+    texts.push_back(dailyGiftTitle);
+    texts.push_back(dailyGiftConfirm);
+    for (const int day : {1, 2, 3}) {
+        texts.push_back(dailyGiftAmount(day, day == 3 ? 4 : day));
+        texts.push_back(dailyGiftDay(day));
+        texts.push_back(dailyGiftFooter(day));
+    }
     for (const int n : {1, 2, 3, 10, 11, 99, 100, 103, 111}) {
         texts.push_back(giftLine(n));
         texts.push_back(packLockedBody(n));

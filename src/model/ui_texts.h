@@ -33,6 +33,15 @@ inline constexpr const char* instagramName = "إنستغرام";
 inline constexpr const char* twitterName = "تويتر";
 inline constexpr const char* facebookName = "فيسبوك";
 
+// The daily gift.
+inline constexpr const char* dailyGiftTitle = "الجائزة اليومية";
+inline constexpr const char* dailyGiftConfirm = "رائع";
+// A gift tile's amount on two lines, "2 ×" over the noun, and its label "يوم 2".
+std::string dailyGiftAmount(int day, int coins);
+std::string dailyGiftDay(int day);
+// "عُد غدًا لتحصل على المزيد" with tomorrow's gift: 2 after the first day, 4 after the others.
+std::string dailyGiftFooter(int level);
+
 // The main menu.
 inline constexpr const char* connectionTitle = "تعذّر الاتصال";
 inline constexpr const char* connectionBody = "تحقق من اتصالك بالإنترنت ثم حاول مرة أخرى!";

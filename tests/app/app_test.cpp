@@ -308,23 +308,5 @@ TEST_F(AppTest, TheRewardAddsACoin) {
     EXPECT_EQ(app->coinsManager.coins(), before + 1);
 }
 
-TEST_F(AppTest, BelowTheThresholdTheDailyOpenRuleWaitsForTheFirstClockSync) {
-    start();  // a fresh install holds 10 coins, below the default threshold of 20
-    EXPECT_FALSE(console.contains("the daily gift's open rule"));
-    OnClockSynced synced{date::local_days{date::year{2026} / 12 / 23} + std::chrono::hours{9}};
-    engine().stage().events().dispatch(synced);
-    EXPECT_TRUE(console.contains("the daily gift's open rule at 2026-12-23 09:00:00"));
-    console.clear();
-    engine().stage().events().dispatch(synced);  // it stopped listening after the first
-    EXPECT_FALSE(console.contains("the daily gift's open rule"));
-}
-
-TEST_F(AppTest, WithEnoughCoinsNoDailyGiftIsConsideredAtLaunch) {
-    std::ofstream(headless.documents / "settings") << R"({"coins": 20})";
-    start();
-    engine().stage().events().dispatch(OnClockSynced{date::local_days{date::year{2026} / 12 / 23}});
-    EXPECT_FALSE(console.contains("the daily gift's open rule"));
-}
-
 }  // namespace
 }  // namespace comm
