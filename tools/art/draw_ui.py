@@ -771,7 +771,8 @@ def delete_icon():
 
 
 # Camera clue: lens frame and iris blade. Both are drawn as 1.1 x the picture box width, centred on
-# the picture; the lens hole is a circle of radius 0.32 of the image side.
+# the picture; the lens hole is a circle of radius 0.29 of the image side, and the ring and its
+# marks end within 0.33 of the side, inside the picture box (about 0.75 as high as wide).
 
 CAM = 660
 
@@ -780,19 +781,19 @@ CAM = 660
 def cam():
     s = Svg(CAM, CAM)
     c = CAM / 2
-    hole = 0.32 * CAM
+    hole = 0.29 * CAM
     body = s.rad(("0", "#4A5A63", 1), ("0.7", "#2D3A41", 1), ("1", "#1E282D", 1), r=0.7)
     s.add(f'<path d="M0,0 H{CAM} V{CAM} H0 Z M{c - hole},{c} A{hole},{hole} 0 1 0 {c + hole},{c} '
           f'A{hole},{hole} 0 1 0 {c - hole},{c} Z" fill="{body}" fill-rule="evenodd"/>')
     ring = s.lin("#E3EBEF", "#8797A0", "#CFD9DE", "#6F7F88", x1=0, y1=0, x2=1, y2=1)
-    s.add(f'<circle cx="{c}" cy="{c}" r="{hole + 9}" fill="none" stroke="{ring}" stroke-width="18"/>')
+    s.add(f'<circle cx="{c}" cy="{c}" r="{hole + 6}" fill="none" stroke="{ring}" stroke-width="12"/>')
     s.add(f'<circle cx="{c}" cy="{c}" r="{hole + 1.5}" fill="none" stroke="#11181C" stroke-width="4"/>')
-    s.add(f'<circle cx="{c}" cy="{c}" r="{hole + 21}" fill="none" stroke="#11181C" stroke-opacity="0.6" stroke-width="3"/>')
+    s.add(f'<circle cx="{c}" cy="{c}" r="{hole + 14}" fill="none" stroke="#11181C" stroke-opacity="0.6" stroke-width="3"/>')
     for a in range(0, 360, 15):
-        x1 = c + (hole + 30) * math.cos(math.radians(a))
-        y1 = c + (hole + 30) * math.sin(math.radians(a))
-        x2 = c + (hole + 40) * math.cos(math.radians(a))
-        y2 = c + (hole + 40) * math.sin(math.radians(a))
+        x1 = c + (hole + 18) * math.cos(math.radians(a))
+        y1 = c + (hole + 18) * math.sin(math.radians(a))
+        x2 = c + (hole + 25) * math.cos(math.radians(a))
+        y2 = c + (hole + 25) * math.sin(math.radians(a))
         s.add(f'<path d="M{x1:.1f},{y1:.1f} L{x2:.1f},{y2:.1f}" stroke="#8FA0A8" stroke-width="3" stroke-linecap="round"/>')
     # A red recording light in a corner that stays inside the picture box.
     s.add(f'<circle cx="{CAM * 0.1:.0f}" cy="{CAM * 0.22:.0f}" r="9" fill="#FF3B30"/>'
