@@ -40,3 +40,15 @@ std::vector<std::string> buildKeybordLetters(std::string_view answer, std::strin
     std::shuffle(letters.begin(), letters.end(), random);
     return letters;
 }
+
+std::vector<int> answerWordLengths(std::string_view answer) {
+    std::vector<int> lengths;
+    std::size_t start = 0;
+    while (start <= answer.size()) {
+        const std::size_t end = std::min(answer.find(' ', start), answer.size());
+        if (const int letters = stringUtils::strLen(answer.substr(start, end - start)); letters > 0)
+            lengths.push_back(letters);
+        start = end + 1;
+    }
+    return lengths;
+}

@@ -28,3 +28,6 @@ AnswerEntryLayout layoutAnswerEntry(float contentWidth, float contentHeight, flo
 // The answer's letters without its blanks, then the extra letters, shuffled.
 std::vector<std::string> buildKeybordLetters(std::string_view answer, std::string_view extra,
                                              std::mt19937& random);
+
+// The number of letters of each word of the answer, in answer order.
+std::vector<int> answerWordLengths(std::string_view answer);

@@ -17,7 +17,10 @@ Grid::Grid(engine::Stage& stage, const GridOptions& options)
       rows_(std::max(options.rows, 1)),
       cols_(std::max(options.cols, 1)),
       rowPad_(options.rowPadding),
-      colPad_(options.colPadding) {
+      colPad_(options.colPadding),
+      wideGapsAfter_(options.wideGapsAfter),
+      wideGap_(std::max(options.wideGap, 0.0f)) {
+    std::erase_if(wideGapsAfter_, [this](int col) { return col < 1 || col >= cols_; });
     if (options.rows < 1 || options.cols < 1)
         engine::console("grid: " + std::to_string(options.rows) + " x " + std::to_string(options.cols) +
                         " cells is no grid, laid out with at least one row and one column");
@@ -26,11 +29,14 @@ Grid::Grid(engine::Stage& stage, const GridOptions& options)
     const float aspect = options.cellAspectRatio > 0 ? options.cellAspectRatio : 1;
     const float usableW = options.width - colPad_ * (cols_ - 1);
     const float usableH = options.height - rowPad_ * (rows_ - 1);
-    if (usableW > 0 && usableH > 0 && aspect * rows_ / cols_ > usableH / usableW) {
+    // The wide gaps scale with the cells, so they count as parts of a cell across.
+    const float widthInCells =
+        static_cast<float>(cols_) + wideGap_ * static_cast<float>(wideGapsAfter_.size());
+    if (usableW > 0 && usableH > 0 && aspect * rows_ / widthInCells > usableH / usableW) {
         cellHeight_ = usableH / rows_;
         cellWidth_ = cellHeight_ / aspect;
     } else {
-        cellWidth_ = std::max(usableW, 0.0f) / cols_;
+        cellWidth_ = std::max(usableW, 0.0f) / widthInCells;
         cellHeight_ = cellWidth_ * aspect;
     }
 }
@@ -47,8 +53,14 @@ GridTile* Grid::getTileAt(Cell cell) const {
     return index <= cells_.size() ? cells_[index - 1].get() : nullptr;
 }
 
+float Grid::wideGapsBefore(int col) const {
+    const auto before =
+        std::count_if(wideGapsAfter_.begin(), wideGapsAfter_.end(), [col](int after) { return after < col; });
+    return static_cast<float>(before) * wideGap_ * cellWidth_;
+}
+
 engine::Point Grid::cellCenter(Cell cell) const {
-    return {left() + (cell.col - 1) * (cellWidth_ + colPad_) + cellWidth_ / 2,
+    return {cellLeft(cell.col) + cellWidth_ / 2,
             top() + (cell.row - 1) * (cellHeight_ + rowPad_) + cellHeight_ / 2};
 }
 
@@ -74,7 +86,9 @@ std::optional<int> Grid::lineOf(float offset, float cell, float pad, int count) 
 }
 
 std::optional<int> Grid::colOfX(float localX) const {
-    return lineOf(localX - left(), cellWidth_, colPad_, cols_);
+    for (int col = 1; col <= cols_; ++col)
+        if (localX >= cellLeft(col) && localX <= cellLeft(col) + cellWidth_) return col;
+    return std::nullopt;
 }
 
 std::optional<int> Grid::rowOfY(float localY) const {

@@ -42,6 +42,10 @@ struct GridOptions {
     float cellAspectRatio = 1;  // cell height / cell width
     float rowPadding = 0;
     float colPadding = 0;
+    // Wider gaps after these columns (1-based), each `wideGap` cell widths more than the padding:
+    // the answer places leave room between the words of an answer.
+    std::vector<int> wideGapsAfter = {};
+    float wideGap = 0;
 };
 
 class Grid : public engine::Group {
@@ -63,7 +67,7 @@ public:
     float getCellHight() const { return cellHeight_; }
     float rowPad() const { return rowPad_; }
     float colPad() const { return colPad_; }
-    float gridWidth() const { return cols_ * cellWidth_ + (cols_ - 1) * colPad_; }
+    float gridWidth() const { return cols_ * cellWidth_ + (cols_ - 1) * colPad_ + wideGapsBefore(cols_ + 1); }
     float gridHeight() const { return rows_ * cellHeight_ + (rows_ - 1) * rowPad_; }
     float left() const { return -gridWidth() / 2; }
     float top() const { return -gridHeight() / 2; }
@@ -101,6 +105,11 @@ public:
 
 private:
     static std::optional<int> lineOf(float offset, float cell, float pad, int count);
+    // The room the wide gaps take left of column `col`.
+    float wideGapsBefore(int col) const;
+    float cellLeft(int col) const {
+        return left() + (col - 1) * (cellWidth_ + colPad_) + wideGapsBefore(col);
+    }
 
     engine::Stage& stage_;
     int rows_;
@@ -109,6 +118,8 @@ private:
     float cellHeight_ = 0;
     float rowPad_;
     float colPad_;
+    std::vector<int> wideGapsAfter_;
+    float wideGap_;
     std::vector<engine::Ref<GridTile>> cells_;
     TapFn tapFn_;
     engine::ListenerId tapListener_ = 0;

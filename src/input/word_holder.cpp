@@ -3,8 +3,24 @@
 #include <algorithm>
 #include <stdexcept>
 
+namespace {
+
+// Places run from the right, so the gap after the k-th letter of the answer comes after grid
+// column len - k.
+std::vector<int> columnsBeforeWordGaps(int length, const std::vector<int>& wordLengths) {
+    std::vector<int> columns;
+    int letters = 0;
+    for (std::size_t i = 0; i + 1 < wordLengths.size(); ++i) {
+        letters += wordLengths[i];
+        if (letters > 0 && letters < length) columns.push_back(length - letters);
+    }
+    return columns;
+}
+
+}  // namespace
+
 WordHolder::WordHolder(engine::Stage& stage, float centerX, float centerY, float width, float height,
-                       int length)
+                       int length, const std::vector<int>& wordLengths)
     : myLen_(std::max(length, 1)), height_(height) {
     grid_ = &Grid::newInArea(stage, *this,
                              {.centerX = centerX,
@@ -15,7 +31,9 @@ WordHolder::WordHolder(engine::Stage& stage, float centerX, float centerY, float
                               .height = height,
                               .cellAspectRatio = 1,
                               .rowPadding = 0,
-                              .colPadding = 10});
+                              .colPadding = 10,
+                              .wideGapsAfter = columnsBeforeWordGaps(myLen_, wordLengths),
+                              .wideGap = wordGap});
     places_.resize(myLen_);
     for (int col = 1; col <= myLen_; ++col) {
         auto& holder = grid_->addTile<LetterHolder>(grid_->getCellWidth(), grid_->getCellHight(),

@@ -1,6 +1,6 @@
 // The answer places in a row. Places count in answer order from the right: place 1 is the
-// rightmost cell, place i is column len + 1 - i. Reports taps on placed letters and the moment
-// the last empty place is filled.
+// rightmost cell, place i is column len + 1 - i. An answer of several words shows a wider gap
+// between its words. Reports taps on placed letters and the moment the last empty place is filled.
 #pragma once
 
 #include <memory>
@@ -25,7 +25,12 @@ public:
 
 class WordHolder : public engine::Group {
 public:
-    WordHolder(engine::Stage& stage, float centerX, float centerY, float width, float height, int length);
+    // `wordLengths`: the letters of each word in answer order (none or one word: no gap).
+    WordHolder(engine::Stage& stage, float centerX, float centerY, float width, float height, int length,
+               const std::vector<int>& wordLengths = {});
+
+    // The gap between two words, in place widths beyond the usual padding.
+    static constexpr float wordGap = 0.5f;
 
     // Borrowed; null stops the reports.
     void setListener(WordHolderListener* listener) { listener_ = listener; }

@@ -328,7 +328,8 @@ void ScenePuzzle::showAnswerEntry() {
     const AnswerEntryLayout layout = layoutAnswerEntry(W, H, questionBottom_, context_.device.safeAreaBottom,
                                                        static_cast<int>(letters.size()), scaleRatio_);
     auto& holder = view().add<WordHolder>(stage(), layout.holderCenterX, layout.holderCenterY,
-                                          layout.holderWidth, layout.holderHeight, clue_->answerLen());
+                                          layout.holderWidth, layout.holderHeight, clue_->answerLen(),
+                                          answerWordLengths(clue_->getAnswer()));
     holder.name = "word_holder";
     auto& keys = view().add<Keys>(scope(), layout.keysCenterX, layout.keysCenterY, layout.keysWidth,
                                   layout.keysHeight, layout.keyRows, layout.keyCols, letters,

@@ -120,6 +120,26 @@ TEST(Grid, HitMappingFindsTheCellAndNothingInGapsOrOutside) {
     }
 }
 
+TEST(Grid, AWideGapScalesWithTheCellsAndHitsNothing) {
+    engine::Stage stage;
+    const Grid& grid = Grid::newInArea(stage, stage.sceneLayer(),
+                                       {.rows = 1,
+                                        .cols = 4,
+                                        .width = 450,
+                                        .height = 300,
+                                        .wideGapsAfter = {2, 4, 9},
+                                        .wideGap = 0.5f});  // 4 and 9 are no gaps
+    ASSERT_FLOAT_EQ(grid.getCellWidth(), 100);
+    EXPECT_FLOAT_EQ(grid.gridWidth(), 450);
+    EXPECT_FLOAT_EQ(grid.cellCenter({1, 2}).x, -75);
+    EXPECT_FLOAT_EQ(grid.cellCenter({1, 3}).x, 75);
+    const std::vector<std::pair<float, std::optional<int>>> cases = {
+        {50, 1},  {199, 2}, {200.5f, std::nullopt}, {225, std::nullopt},
+        {250, 3}, {449, 4}, {451, std::nullopt},
+    };
+    for (const auto& [offset, col] : cases) EXPECT_EQ(grid.colOfX(grid.left() + offset), col) << offset;
+}
+
 TEST(Grid, TapsReachTheListenerOnlyOnTilesThatDraw) {
     engine::Stage stage;
     auto& board = stage.sceneLayer().add<engine::Group>();

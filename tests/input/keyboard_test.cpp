@@ -34,7 +34,7 @@ struct AnswerEntry {
             layoutAnswerEntry(width, 1422, 600, 0, static_cast<int>(keyLetters.size()), scaleRatio(width));
         holder = &stage.sceneLayer().add<WordHolder>(stage, layout.holderCenterX, layout.holderCenterY,
                                                      layout.holderWidth, layout.holderHeight,
-                                                     stringUtils::strLen(answer));
+                                                     stringUtils::strLen(answer), answerWordLengths(answer));
         keys = &stage.sceneLayer().add<Keys>(scope, layout.keysCenterX, layout.keysCenterY, layout.keysWidth,
                                              layout.keysHeight, layout.keyRows, layout.keyCols, keyLetters,
                                              "AdobeArabic-Bold");
@@ -86,6 +86,33 @@ TEST(WordHolder, PlacesCountFromTheRightInAnswerOrder) {
     EXPECT_EQ(entry.holder->getValue(), " ت  ");
     EXPECT_TRUE(entry.shown({1, 1}));
     EXPECT_FALSE(entry.shown({1, 2}));
+}
+
+TEST(WordHolder, TheWordsOfAnAnswerStandApartAndTheirPlacesStillTakeTaps) {
+    EXPECT_EQ(answerWordLengths("البحر الميت"), (std::vector<int>{5, 5}));
+    EXPECT_EQ(answerWordLengths(" طارق  بن زياد "), (std::vector<int>{4, 2, 4}));
+    EXPECT_EQ(answerWordLengths("كتاب"), (std::vector<int>{4}));
+
+    AnswerEntry entry("طارق بن زياد", {"ط", "ا", "ر", "ق", "ب", "ن", "ز", "ي", "ا", "د", "س", "م"});
+    ASSERT_EQ(entry.holder->len(), 10);
+    auto gapAfter = [&](int place) {
+        return entry.holder->place(place).contentBounds().xMin -
+               entry.holder->place(place + 1).contentBounds().xMax;
+    };
+    const float padding = gapAfter(1);
+    EXPECT_GT(padding, 0);
+    for (int place : {2, 3, 5, 7, 8, 9}) EXPECT_NEAR(gapAfter(place), padding, 0.01f) << place;
+    const float cell = entry.holder->place(1).contentBounds().width();
+    for (int place : {4, 6})
+        EXPECT_NEAR(gapAfter(place), padding + WordHolder::wordGap * cell, 0.01f) << place;
+    EXPECT_GE(entry.holder->place(10).contentBounds().xMin, 30 - 0.01f) << "inside the holder's width";
+    EXPECT_LE(entry.holder->place(1).contentBounds().xMax, 770 + 0.01f);
+
+    for (int col = 1; col <= 12; ++col) entry.tapKey({(col - 1) / 6 + 1, (col - 1) % 6 + 1});
+    EXPECT_EQ(entry.holder->getValue(), "طارقبنزياد");
+    entry.tapPlace(5);  // ب, the first letter of the middle word
+    EXPECT_EQ(entry.holder->getValue(), "طارق نزياد");
+    EXPECT_TRUE(entry.shown({1, 5}));
 }
 
 TEST(Keyboard, KeysFillThePlacesInOrderWithTheirSoundsAndReportTheFullAnswerOnce) {
