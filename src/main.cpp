@@ -86,6 +86,7 @@ int main(int argc, char** argv) {
         appOptions.configUrl = line.configUrl;
         appOptions.clockUrl = line.clockUrl;
         appOptions.databaseAhead = std::move(databaseAhead);
+        appOptions.leaderboardSeed = line.leaderboard;
         auto houseVideo = std::make_unique<dialogs::HouseAdSdk>(
             engine->stage(),
             dialogs::HouseAdOptions{.countdownSeconds = line.videoSeconds, .mode = line.houseVideo});

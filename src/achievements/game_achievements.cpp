@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "config/achievement_ids.h"
 #include "config/network_clock.h"
 #include "platform/game_network.h"
 #include "storage/app_settings.h"
@@ -44,7 +45,7 @@ GameAchievements::GameAchievements(comm::DataSavers& stores, AppSettings& settin
       androidIds_(std::move(androidIds)) {}
 
 std::optional<std::string> GameAchievements::identifier(const std::string& name) const {
-    if (ios_) return "korba_" + name;
+    if (ios_) return std::string(comm::iosAchievementPrefix) + name;
     const auto found = androidIds_.find(name);
     if (found == androidIds_.end()) return std::nullopt;
     return found->second;
@@ -122,8 +123,9 @@ void GameAchievements::allQuestionsSolved(int level) {
 }
 
 void GameAchievements::firstOpenSolved(const std::string& type) {
-    const bool long30 = type == "gen" || type == "adb";
-    unlock(type, ios_ ? (long30 ? 100.0 / 30 : 10.0) : 1.0);
+    const comm::AchievementDefinition* definition = comm::findAchievement(type);
+    if (!definition) return;
+    unlock(type, ios_ ? 100.0 / definition->steps : 1.0);
 }
 
 void GameAchievements::aggregateOpens(int days) {

@@ -7,6 +7,7 @@
 #include "app/daily_open.h"
 #include "app/lifecycle_rules.h"
 #include "app/scene_registry.h"
+#include "config/achievement_ids.h"
 #include "dialogs/app_rater.h"
 #include "dialogs/desktop_game_network.h"
 #include "engine/base/console.h"
@@ -101,13 +102,15 @@ void App::startUp() {
     // The desktop's game network and the achievements are the game's own, kept in its
     // documents; a device or a test brings its own.
     if (!platform.gameNetwork) {
-        platform.gameNetwork = std::make_unique<dialogs::DesktopGameNetwork>(stage.scenes(), scope, stores,
-                                                                             eventRecorder, device.isiOS);
+        auto network = std::make_unique<dialogs::DesktopGameNetwork>(stage.scenes(), scope, stores, eventRecorder,
+                                                                     device.isiOS);
+        if (options.leaderboardSeed)
+            network->seed(*options.leaderboardSeed, configuration.getText(configuration.leaderBoardId));
+        platform.gameNetwork = std::move(network);
     }
     if (!platform.achievements) {
         platform.achievements = std::make_unique<achievements::GameAchievements>(
-            stores, settings, networkClock, *platform.gameNetwork, device.isiOS,
-            std::map<std::string, std::string>{});
+            stores, settings, networkClock, *platform.gameNetwork, device.isiOS, androidAchievementIds());
     }
     if (!platform.rating) {
         platform.rating = std::make_unique<dialogs::AppRater>(stage.scenes(), eventRecorder, configuration,
@@ -149,6 +152,8 @@ void App::startUp() {
     platform.fullScreenAds->start([] {});
     platform.adConsent->start();
     platform.rewardedVideo->start(networksIds.admobVideo_unitId, scope.guard([this] { onReward(); }));
+    // Every sign-in, the automatic one or one the player asks for, sends what waited for it.
+    platform.gameNetwork->setLoginListener(scope.guard([this] { onLoggedIn(); }));
     if (shouldAutoLogin(
             {.reviewWindowOpen = dateTimeUtils.withReviewGuy(2),
              .maxSolvedLevel = static_cast<int>(settings.getInt(settings.maxSolvedLevelKey)),
@@ -201,7 +206,6 @@ bool App::autoLoginScheduled() const { return scope.isActive(loginTimer_); }
 
 void App::loginStep() {
     platform::GameNetwork& network = *platform.gameNetwork;
-    network.setLoginListener(scope.guard([this] { onLoggedIn(); }));
     if (device.isiOS) network.setRefreshOnResume(true);
     network.login(false);
 }

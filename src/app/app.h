@@ -68,6 +68,8 @@ struct AppOptions {
     // That database as `CrosswordDb::readAhead` reads it, when the caller started the read
     // early; the App reads the file itself otherwise.
     std::shared_future<PuzzleDatabase> databaseAhead;
+    // Written into the desktop game network's store at start-up (DesktopGameNetwork::seed).
+    std::optional<nlohmann::json> leaderboardSeed;
 };
 
 class App {

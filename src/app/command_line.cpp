@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "dialogs/desktop_game_network.h"
 #include "ui/device_profiles.h"
 
 namespace comm {
@@ -102,6 +103,14 @@ std::variant<CommandLine, CommandLineError> parseCommandLine(const std::vector<s
                 line.videoSeconds = digits ? std::stoi(*value) : 0;
                 if (line.videoSeconds < 1) return CommandLineError{"--video-seconds wants a whole number from 1 to 999"};
             }
+        } else if (option == "--leaderboard") {
+            if (!(error = needValue())) {
+                nlohmann::json seed = nlohmann::json::parse(*value, nullptr, false);
+                const auto wrong = seed.is_discarded() ? std::optional<std::string>("JSON")
+                                                       : dialogs::DesktopGameNetwork::seedError(seed);
+                if (wrong) return CommandLineError{"--leaderboard wants " + *wrong};
+                line.leaderboard = std::move(seed);
+            }
         } else {
             return CommandLineError{"unknown option '" + arguments[i] + "' (see --help)"};
         }
@@ -114,7 +123,8 @@ std::string usage() {
     std::string text =
         "usage: tilwan [--data-dir DIR] [--device PROFILE] [--window WxH] [--headless]\n"
         "              [--script FILE] [--screenshot FILE] [--config-url URL] [--clock-url URL]\n"
-        "              [--house-video MODE] [--video-seconds N] [--verbose] [--help] [--version]\n"
+        "              [--house-video MODE] [--video-seconds N] [--leaderboard JSON] [--verbose]\n"
+        "              [--help] [--version]\n"
         "\n"
         "  --data-dir DIR     keep the saves in DIR (default $XDG_DATA_HOME/tilwan or "
         "~/.local/share/tilwan)\n"
@@ -130,6 +140,8 @@ std::string usage() {
         "                     starts), fail (every load fails) or early (can be closed before the\n"
         "                     reward)\n"
         "  --video-seconds N  how long the house video counts down (default 5)\n"
+        "  --leaderboard JSON seed the desktop game network: {\"score\": the player's stars,\n"
+        "                     \"players\": [{\"name\": ..., \"score\": ...}], \"signedIn\": true}\n"
         "  --verbose          also print the debug lines (by default only warnings and errors)\n"
         "  --help             this text\n"
         "  --version          the game's version\n"

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <utility>
@@ -25,6 +26,8 @@ struct CommandLine {
     // How the desktop's house video behaves, and how long it counts down.
     dialogs::HouseVideoMode houseVideo = dialogs::HouseVideoMode::normal;
     int videoSeconds = 5;
+    // Seeds the desktop game network's store (its form: DesktopGameNetwork::seed).
+    std::optional<nlohmann::json> leaderboard;
     bool verbose = false;  // debug lines on the console too
     bool help = false;
     bool version = false;

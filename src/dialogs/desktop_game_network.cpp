@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <vector>
 
+#include "config/achievement_ids.h"
 #include "dialogs/popup.h"
 #include "engine/base/console.h"
+#include "engine/scene/scene_manager.h"
 #include "engine/scene/scope.h"
+#include "engine/scene/stage.h"
 #include "model/ui_texts.h"
 #include "storage/comm_datasavers.h"
 #include "storage/comm_event_recorder.h"
@@ -18,6 +21,8 @@ constexpr const char* achievementsKey = "achievements";
 constexpr const char* playersKey = "players";
 constexpr const char* signedInBeforeKey = "signedInBefore";
 constexpr int neighbours = 2;  // rows shown above and below the player
+// The achievements view grows with its list, from the popup's own height to the screen's.
+constexpr float viewHeight = 436, viewLineHeight = 62, viewMargin = 120;
 
 struct Entry {
     std::string name;
@@ -59,8 +64,9 @@ void DesktopGameNetwork::login(bool startedByUser, std::function<void()> onSigne
     }
     if (!startedByUser) return;
     // One prompt at a time: a second request while it shows has the one outcome.
-    if (asking_) return;
-    asking_ = true;
+    if (!prompt_.expired()) return;
+    auto token = std::make_shared<int>(0);
+    prompt_ = token;
     PopupOptions prompt;
     prompt.title = uiTexts::gameNetworkTitle;
     prompt.text = uiTexts::signInBody(serviceName());
@@ -68,14 +74,14 @@ void DesktopGameNetwork::login(bool startedByUser, std::function<void()> onSigne
     prompt.negativeText = uiTexts::cancel;
     prompt.closeable = false;
     prompt.onComplete = appScope_.guard(
-        [this, onSignedIn](const std::string& button, const engine::TouchEvent&) {
+        [this, onSignedIn, token](const std::string& button, const engine::TouchEvent&) {
             answered(button == "positive", onSignedIn);
         });
     popup::show(scenes_, std::move(prompt));
 }
 
 void DesktopGameNetwork::answered(bool accepted, std::function<void()> onSignedIn) {
-    asking_ = false;
+    prompt_.reset();
     if (!accepted) {
         engine::console("game network: fail to login, cancelled by user");
         recorder_.record("gcWasRefused");
@@ -113,10 +119,10 @@ void DesktopGameNetwork::unlockAchievement(const std::string& identifier, std::o
     const nlohmann::json before = earned.value(identifier, nlohmann::json());
     if (before == true) return;
     // iOS reports a percentage reached, Android steps to add.
-    double progress = amount.value_or(100);
+    double progress = amount.value_or(completeAt(identifier));
     if (!ios_ && amount && before.is_number()) progress += before.get<double>();
     if (ios_ && before.is_number()) progress = std::max(progress, before.get<double>());
-    earned[identifier] = progress >= 100 || !amount ? nlohmann::json(true) : nlohmann::json(progress);
+    earned[identifier] = progress >= completeAt(identifier) || !amount ? nlohmann::json(true) : nlohmann::json(progress);
     store_.set(achievementsKey, earned);
 }
 
@@ -136,7 +142,7 @@ void DesktopGameNetwork::loadLocalPlayerScore(const std::string& leaderboardId,
 
 void DesktopGameNetwork::showLeaderboards(const std::string& leaderboardId) {
     if (!connected_) {
-        login(true, {});
+        engine::console("game network: not signed in, no leaderboard to show");
         return;
     }
     std::vector<Entry> board = othersOf(store_);
@@ -154,20 +160,98 @@ void DesktopGameNetwork::showLeaderboards(const std::string& leaderboardId) {
     popup::show(scenes_, okDialog(uiTexts::leaderboardTitle, text, uiTexts::ok));
 }
 
+double DesktopGameNetwork::completeAt(const std::string& identifier) const {
+    if (ios_) return 100;
+    const comm::AchievementDefinition* definition = comm::achievementWithId(identifier, false);
+    return definition ? definition->steps : 100;
+}
+
+std::string DesktopGameNetwork::identifierOf(const char* name) const {
+    if (ios_) return std::string(comm::iosAchievementPrefix) + name;
+    const comm::AchievementDefinition* definition = comm::findAchievement(name);
+    return definition ? definition->androidId : name;
+}
+
 void DesktopGameNetwork::showAchievements() {
     if (!connected_) {
-        login(true, {});
+        engine::console("game network: not signed in, no achievements to show");
         return;
     }
-    std::string text;
-    const nlohmann::json earned = objectAt(store_, achievementsKey);
-    for (const auto& [id, state] : earned.items()) {
-        if (!text.empty()) text += "\n";
-        text += uiTexts::achievementLine(
-            id, state.is_number() ? std::optional<double>(state.get<double>()) : std::nullopt);
+    struct Begun {
+        std::string title;
+        double percent;  // 100: earned
+    };
+    nlohmann::json earned = objectAt(store_, achievementsKey);
+    std::vector<Begun> begun;
+    std::vector<std::string> notBegun;
+    const auto percentOf = [this](const std::string& id, const nlohmann::json& state) {
+        if (!state.is_number()) return 100.0;
+        return std::clamp(state.get<double>() * 100 / completeAt(id), 0.0, 99.0);
+    };
+    for (const comm::AchievementDefinition& definition : comm::achievementDefinitions) {
+        const std::string id = identifierOf(definition.name);
+        const auto found = earned.find(id);
+        if (found == earned.end()) {
+            notBegun.push_back(uiTexts::achievementTitle(definition.name));
+            continue;
+        }
+        begun.push_back({uiTexts::achievementTitle(definition.name), percentOf(id, *found)});
+        earned.erase(found);
     }
-    popup::show(scenes_, okDialog(uiTexts::achievementsTitle, text.empty() ? uiTexts::noAchievements : text,
-                                  uiTexts::ok));
+    // Whatever else the store holds is the network's too: listed under its identifier.
+    for (const auto& [id, state] : earned.items()) begun.push_back({id, percentOf(id, state)});
+    std::stable_sort(begun.begin(), begun.end(), [](const Begun& a, const Begun& b) { return a.percent > b.percent; });
+
+    std::string text;
+    for (const Begun& entry : begun) {
+        text += (text.empty() ? "" : "\n") +
+                uiTexts::achievementLine(entry.title, entry.percent >= 100 ? std::nullopt
+                                                                           : std::optional<double>(entry.percent));
+    }
+    if (!notBegun.empty()) text += (text.empty() ? "" : "\n") + uiTexts::notBegunLine(notBegun);
+    PopupOptions view = okDialog(uiTexts::achievementsTitle, text, uiTexts::ok);
+    // About three titles share a line of the list of those not begun.
+    const int lines = static_cast<int>(begun.size() + (notBegun.size() + 2) / 3);
+    const float screen = scenes_.stage().contentHeight();
+    view.newHeight = std::clamp(viewHeight + (lines - 3) * viewLineHeight, viewHeight, screen - viewMargin);
+    popup::show(scenes_, std::move(view));
+}
+
+std::optional<std::string> DesktopGameNetwork::seedError(const nlohmann::json& seed) {
+    if (!seed.is_object()) return "a JSON object";
+    for (const auto& [key, value] : seed.items()) {
+        if (key == "score") {
+            if (!value.is_number_integer() || value.get<long long>() < 0 || value.get<long long>() > 1000000)
+                return "\"score\" as a whole number from 0 to 1000000";
+        } else if (key == "signedIn") {
+            if (!value.is_boolean()) return "\"signedIn\" as true or false";
+        } else if (key == "players") {
+            if (!value.is_array()) return "\"players\" as a list";
+            for (const auto& player : value) {
+                if (!player.is_object() || !player.value("name", nlohmann::json()).is_string() ||
+                    !player.value("score", nlohmann::json()).is_number_integer())
+                    return "each player as {\"name\": text, \"score\": a whole number}";
+            }
+        } else {
+            return "only \"score\", \"players\" and \"signedIn\", not \"" + key + "\"";
+        }
+    }
+    return std::nullopt;
+}
+
+void DesktopGameNetwork::seed(const nlohmann::json& seed, const std::string& leaderboardId) {
+    if (const auto error = seedError(seed)) {
+        engine::console("game network: the seed is not used: it wants " + *error);
+        return;
+    }
+    if (seed.contains("score")) {
+        nlohmann::json scores = objectAt(store_, scoresKey);
+        scores[leaderboardId] = seed["score"];
+        store_.set(scoresKey, scores, true);
+    }
+    if (seed.contains("players")) store_.set(playersKey, seed["players"], true);
+    if (seed.contains("signedIn")) store_.set(signedInBeforeKey, seed["signedIn"], true);
+    store_.save();
 }
 
 }  // namespace dialogs

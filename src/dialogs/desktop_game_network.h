@@ -2,10 +2,14 @@
 // (accept or cancel, a cancel remembered as "gcWasRefused"), keeps the leaderboard scores and
 // the achievements in the documents folder (store "gameNetwork") and shows both as dialogs.
 // Once the player has accepted, later sign-ins, automatic ones too, succeed at once. The
-// other players of the leaderboard are those of the store's "players" list.
+// other players of the leaderboard are those of the store's "players" list. Signed out, the
+// views show nothing: the game asks for the sign-in itself.
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 #include "platform/game_network.h"
@@ -48,9 +52,19 @@ public:
     // The player's rank on the board: 1 + the players with a higher score.
     int rankOf(const std::string& leaderboardId) const;
 
+    // A seed of the store, to play a given leaderboard: {"score": the player's score on the
+    // game's board, "players": [{"name": text, "score": n}, ...], "signedIn": whether the player
+    // signed in before}, each part optional. What is wrong with one, or nothing.
+    static std::optional<std::string> seedError(const nlohmann::json& seed);
+    // Writes a seed that has no error over what the store holds.
+    void seed(const nlohmann::json& seed, const std::string& leaderboardId);
+
 private:
     void answered(bool accepted, std::function<void()> onSignedIn);
     int scoreOf(const std::string& leaderboardId) const;
+    // Steps an achievement takes to complete: a percentage on iOS, its own steps on Android.
+    double completeAt(const std::string& identifier) const;
+    std::string identifierOf(const char* name) const;
 
     engine::SceneManager& scenes_;
     engine::Scope& appScope_;
@@ -58,7 +72,9 @@ private:
     comm::EventRecorder& recorder_;
     bool ios_;
     bool connected_ = false;
-    bool asking_ = false;
+    // Alive while the prompt can still be answered: a prompt that another overlay replaced is
+    // gone with it, and the next request asks again.
+    std::weak_ptr<int> prompt_;
     std::function<void()> loginListener_;
     std::function<void(int)> refuseListener_;
 };

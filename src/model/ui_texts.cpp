@@ -1,6 +1,9 @@
 #include "model/ui_texts.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdlib>
+#include <utility>
 
 namespace uiTexts {
 namespace {
@@ -84,6 +87,48 @@ std::string leaderboardLine(int rank, std::string_view player, int score) {
 std::string achievementLine(std::string_view name, std::optional<double> progress) {
     if (!progress) return std::string(name) + ": تم";
     return std::string(name) + ": " + std::to_string(static_cast<int>(*progress)) + "٪";
+}
+
+std::string achievementTitle(std::string_view name) {
+    static constexpr std::pair<std::string_view, const char*> titles[] = {
+        {"journey", "بداية الرحلة"},
+        {"packClear", "مجموعة كاملة"},
+        {"share", "نشر اللعبة"},
+        {"askHelp", "طلب المساعدة"},
+        {"manyHints", "مساعدات كثيرة"},
+        {"level1Shot", "من أول مرة"},
+        {"addicted", "خمسة أيام متتالية"},
+        {"courious", "فضولي"},
+        {"follower", "متابع"},
+        {"gen", "معلومات عامة"},
+        {"adb", "أدب"},
+        {"tv", "على الشاشة"},
+        {"cam", "وراء العدسة"},
+        {"map", "خرائط وبلدان"},
+        {"sport", "رياضة"},
+        {"logo", "شعارات"},
+        {"islam", "إسلاميات"},
+    };
+    for (const auto& [key, title] : titles)
+        if (key == name) return title;
+    const std::string_view digits = name.substr(std::min<std::size_t>(5, name.size()));
+    if (name.starts_with("stars") && !digits.empty() && digits.size() < 5 &&
+        digits.find_first_not_of("0123456789") == std::string_view::npos) {
+        const std::string stars = counted(std::atoi(std::string(digits).c_str()), kStars);
+        if (const auto space = stars.find(' '); space != std::string::npos)
+            return stars.substr(0, space) + "\u00A0" + stars.substr(space + 1);
+    }
+    return std::string(name);
+}
+
+std::string notBegunLine(const std::vector<std::string>& titles) {
+    std::string line = "لم تتحقق بعد: ";
+    for (std::size_t i = 0; i < titles.size(); ++i) line += (i > 0 ? "، " : "") + titles[i];
+    return line;
+}
+
+std::string noAnswerError(std::string_view serviceName) {
+    return "لم يصلنا رد من " + std::string(serviceName) + "\nحاول لاحقًا";
 }
 
 std::string shareInvitation(std::string_view hashTagsAndLinks) {
@@ -179,6 +224,9 @@ std::vector<std::string> all() {
         leaderboardLine(3, "سارة", 45),
         achievementLine("stars10", std::nullopt),
         achievementLine("stars50", 40.0),
+        achievementLine(achievementTitle("stars10"), std::nullopt),
+        notBegunLine({achievementTitle("stars20"), achievementTitle("share"), achievementTitle("gen")}),
+        noAnswerError(gameNetworkTitle),
         pictureReminder("اسم البلد"),
         questionReminder("عاصمة عربية"),
         ratingTitle,

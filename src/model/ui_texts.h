@@ -140,6 +140,13 @@ std::string signInBody(std::string_view serviceName);
 std::string signedOutError(std::string_view serviceName);
 std::string leaderboardLine(int rank, std::string_view player, int score);
 std::string achievementLine(std::string_view name, std::optional<double> progress);
+// An achievement's title by its short name (the name itself when it has none); a number and its
+// noun are held together ("20 نجمة" never breaks across lines).
+std::string achievementTitle(std::string_view name);
+// The last line of the achievements view: those not begun, in one list.
+std::string notBegunLine(const std::vector<std::string>& titles);
+// The restore's error when the game network never answered.
+std::string noAnswerError(std::string_view serviceName);
 
 std::string followOffer(std::string_view networkName);
 std::string videoOffer(std::string_view hintName);

@@ -1,12 +1,15 @@
 #include "scenes/progress_restore.h"
 
 #include <memory>
+#include <utility>
 
 #include "config/app_configuration.h"
 #include "config/network_clock.h"
 #include "dialogs/popup.h"
 #include "engine/anim/easing.h"
+#include "engine/base/console.h"
 #include "engine/display/image.h"
+#include "engine/display/text.h"
 #include "engine/scene/scope.h"
 #include "engine/scene/stage.h"
 #include "model/level_stars.h"
@@ -18,6 +21,8 @@
 
 namespace nav {
 namespace {
+
+constexpr float spinnerY = 220;  // below the dialog's top
 
 void showDialog(GameContext& context, dialogs::PopupOptions options) {
     dialogs::popup::show(context.stage.scenes(), std::move(options));
@@ -42,12 +47,23 @@ void ProgressRestore::start() {
 }
 
 void ProgressRestore::waitAndSignIn() {
-    dialogs::PopupOptions waiting = dialogs::okDialog(uiTexts::pleaseWait, uiTexts::restoringBody, uiTexts::cancel);
+    dialogs::PopupOptions waiting = dialogs::okDialog(uiTexts::pleaseWait, "", uiTexts::cancel);
     waiting.silent = true;
     auto spinner = std::make_unique<engine::Image>("res/ui/loading.png");
     spinner->name = "restore_spinner";
     spinner->alpha = 0.8f;
-    spinner->y = 220;
+    spinner->y = spinnerY;
+    // The popup centres its body where the spinner turns: the text stands between the band
+    // and the spinner instead.
+    const dialogs::DialogSizes sizes = dialogs::dialogSizes(context_.stage.contentWidth(), std::nullopt);
+    auto text = std::make_unique<engine::Text>(
+        uiTexts::restoringBody,
+        engine::TextStyle{context_.settings.getText(AppSettings::fontKey), 44,
+                          static_cast<float>(sizes.width - sizes.sideMargin), engine::TextAlign::center});
+    text->name = "restore_waiting_text";
+    const float top = static_cast<float>(sizes.bandHeight), bottom = spinnerY - spinner->height() / 2;
+    text->y = (top + bottom) / 2;
+    waiting.elements.push_back(std::move(text));
     engine::Ref<engine::Image> turning(*spinner);
     context_.appScope.animate({.from = 0,
                                .to = 182,
@@ -95,10 +111,21 @@ void ProgressRestore::waitAndSignIn() {
 
 void ProgressRestore::readScore() {
     const int localTotal = context_.levelStars.total();
+    // The first of the answer and the time-out decides; the other is ignored.
+    auto waiting = std::make_shared<bool>(true);
     context_.platform.gameNetwork->loadLocalPlayerScore(
         context_.configuration.getText(AppConfiguration::leaderBoardId),
-        context_.appScope.guard(
-            [this, localTotal](const platform::PlayerScore& answer) { answered(answer, localTotal); }));
+        context_.appScope.guard([this, localTotal, waiting](const platform::PlayerScore& answer) {
+            if (!std::exchange(*waiting, false)) return;
+            answered(answer, localTotal);
+        }));
+    context_.appScope.performWithDelay(answerTimeoutMs, [this, waiting] {
+        if (!std::exchange(*waiting, false)) return;
+        engine::console("restore: the game network did not answer the score read");
+        showDialog(context_, dialogs::okDialog(uiTexts::errorTitle,
+                                               uiTexts::noAnswerError(context_.platform.gameNetwork->serviceName()),
+                                               uiTexts::ok));
+    });
 }
 
 void ProgressRestore::answered(const platform::PlayerScore& answer, int localTotal) {

@@ -20,6 +20,9 @@ public:
     // Shows the intro dialog; its button goes on with the restore.
     void start();
 
+    // A score read the network never answers ends in the error dialog after this long.
+    static constexpr int answerTimeoutMs = 15000;
+
     // What a stored score does to local progress.
     enum class Outcome { restored, unchanged, notFound, failed };
     struct Result {

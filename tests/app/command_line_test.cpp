@@ -56,6 +56,15 @@ TEST(CommandLineTest, RefusesWhatItCannotUse) {
     }
 }
 
+TEST(CommandLineTest, TheLeaderboardSeedIsCheckedBeforeTheGameStarts) {
+    const CommandLine line = parse({"--leaderboard", R"({"score": 30, "signedIn": true})"});
+    ASSERT_TRUE(line.leaderboard);
+    EXPECT_EQ((*line.leaderboard)["score"], 30);
+    EXPECT_NE(error({"--leaderboard", "{score: 30"}).find("--leaderboard wants JSON"), std::string::npos);
+    EXPECT_NE(error({"--leaderboard", R"({"score": "a lot"})"}).find("--leaderboard wants \"score\""),
+              std::string::npos);
+}
+
 TEST(CommandLineTest, UsageListsTheDevices) {
     const std::string text = usage();
     for (const char* device : {"simulator", "iphone-8", "iphone-x", "ipad", "android-tall", "android-small"})

@@ -185,6 +185,34 @@ TEST_F(RestoreTest, ARestoreFillsTheLevelsAndStillAnswersAfterTheWaitingDialogIs
     EXPECT_EQ(world->app->levelStars.total(), 12);
 }
 
+TEST_F(RestoreTest, TheWaitingTextStandsAboveTheSpinner) {
+    startRestore(10);
+    const auto& text = world->get<engine::DisplayObject>("restore_waiting_text");
+    const auto& spinner = world->get<engine::DisplayObject>("restore_spinner");
+    EXPECT_TRUE(world->showsText("يتم استرجاع تقدمك"));
+    // The test world measures texts by an estimate: the line's middle is what is checked.
+    const auto middle = [](const engine::DisplayObject& object) {
+        return (object.contentBounds().yMin + object.contentBounds().yMax) / 2;
+    };
+    EXPECT_LT(middle(text), spinner.contentBounds().yMin);
+    EXPECT_GT(middle(text), world->get<engine::DisplayObject>("popup_title").contentBounds().yMax);
+    EXPECT_EQ(world->get<engine::Text>("popup_text").text(), "") << "the body would cover the spinner";
+}
+
+TEST_F(RestoreTest, AScoreReadLeftUnansweredEndsInTheErrorDialogAndALateAnswerIsIgnored) {
+    startRestore(10);
+    world->settle(ProgressRestore::answerTimeoutMs - 1000);
+    EXPECT_TRUE(world->showsText("يرجى الانتظار"));
+    world->settle(1200);
+    EXPECT_TRUE(world->showsText("حدث خطأ!"));
+    EXPECT_TRUE(world->showsText("لم يصلنا رد من Google Play"));
+    world->tap(world->get<engine::DisplayObject>("popup_positive"));
+    world->settle(600);
+    answer({.leaderboardId = "board", .score = 14});
+    EXPECT_EQ(world->scenes().overlayName(), "");
+    EXPECT_EQ(world->app->levelStars.total(), 10);
+}
+
 TEST_F(RestoreTest, AnAndroidPlayerSignedOutIsAskedToSignInFirst) {
     world = std::make_unique<GameWorld>(WorldOptions{.device = "android-tall", .remote = {{"enableRestore", "true"}}});
     openPanel();
