@@ -26,14 +26,18 @@ void ImagePreloader::preload(const std::vector<std::string>& paths, int maxWidth
     for (const auto& path : paths) {
         if (pending_.contains(path)) continue;
         pending_.emplace(
-            path, std::async(decodePolicy, [file = resources_ / pixelFile(resources_, path).path, maxWidth,
-                                                  maxHeight] {
+            path, std::async(decodePolicy, [resources = resources_, path, maxWidth, maxHeight] {
                 Decoded decoded;
-                const auto size = readPngSize(file);
-                const int factor = size && maxWidth > 0 && maxHeight > 0
-                                       ? wholeShrinkFactor(size->first, size->second, maxWidth, maxHeight)
-                                       : 1;
-                decoded.image = readPng(file, &decoded.error, factor);
+                const PixelFile resolved = pixelFile(resources, path);
+                std::string file = resolved.path;
+                int factor = 1;
+                if (const auto size = readPngSize(resources / file); size && maxWidth > 0 && maxHeight > 0) {
+                    auto [width, height] = *size;
+                    file = fileToDecode(resources, path, resolved, width, height, maxWidth, maxHeight);
+                    if (file != resolved.path) width /= 2, height /= 2;
+                    factor = wholeShrinkFactor(width, height, maxWidth, maxHeight);
+                }
+                decoded.image = readPng(resources / file, &decoded.error, factor);
                 if (decoded.image && maxWidth > 0 && maxHeight > 0)
                     decoded.image = shrunkToCover(std::move(*decoded.image), maxWidth, maxHeight);
                 return decoded;

@@ -93,13 +93,17 @@ std::optional<Size> PictureCache::naturalSize(const std::string& path) {
 std::optional<RgbaImage> PictureCache::decode(const std::string& path, const File& file, int width, int height) {
     std::string error;
     auto preloaded = preloader_ ? preloader_->take(path, &error) : std::nullopt;
-    const int factor = file.pixels && !preloaded
-                           ? wholeShrinkFactor(static_cast<int>(file.pixels->width),
-                                               static_cast<int>(file.pixels->height), width, height)
-                           : 1;
-    auto image = preloaded ? std::move(*preloaded) : readPng(resources_ / file.path, &error, factor);
+    std::string source = file.path;
+    int factor = 1;
+    if (file.pixels && !preloaded) {
+        int fileWidth = static_cast<int>(file.pixels->width), fileHeight = static_cast<int>(file.pixels->height);
+        source = fileToDecode(resources_, path, {file.path, file.density}, fileWidth, fileHeight, width, height);
+        if (source != file.path) fileWidth /= 2, fileHeight /= 2;
+        factor = wholeShrinkFactor(fileWidth, fileHeight, width, height);
+    }
+    auto image = preloaded ? std::move(*preloaded) : readPng(resources_ / source, &error, factor);
     if (!image) {
-        console("image: " + file.path + " " + error + ", drawn as an empty placeholder");
+        console("image: " + source + " " + error + ", drawn as an empty placeholder");
         return image;
     }
     return shrunkToCover(std::move(*image), width, height);

@@ -11,4 +11,12 @@ PixelFile pixelFile(const std::filesystem::path& resources, const std::string& p
     return {path, 1};
 }
 
+std::string fileToDecode(const std::filesystem::path& resources, const std::string& path, const PixelFile& file,
+                         int fileWidth, int fileHeight, int width, int height) {
+    if (file.density != 2 || file.path == path || 2 * width > fileWidth || 2 * height > fileHeight)
+        return file.path;
+    std::error_code error;
+    return std::filesystem::is_regular_file(resources / path, error) ? path : file.path;
+}
+
 }  // namespace engine

@@ -145,5 +145,25 @@ TEST_F(PictureCacheTest, APictureEvictedAndShownAgainLooksTheSame) {
     EXPECT_EQ(again->pixels, before->pixels);
 }
 
+TEST_F(PictureCacheTest, ADoubleDensityFileIsReadOnlyWhenItsOneTimesFileIsTooSmall) {
+    writeSquare("bg.png", 600, 0);
+    writeSquare("bg@2x.png", 1200, 255);
+    Renderer renderer(sdl, resources.path(), nullptr);
+    renderer.setOutput(100, 100, 200, 200);
+    Stage stage{100, 100};
+    // The blue of the middle output pixel tells which file drew it.
+    auto middleBlue = [&](float side) {
+        stage.root().removeAll();
+        auto& picture = stage.root().add<Image>("bg.png", side, side);
+        picture.x = picture.y = 50;
+        renderer.draw(stage.root());
+        const auto output = renderer.readOutput();
+        EXPECT_TRUE(output);
+        return output ? output->pixels[(100 * output->width + 100) * 4 + 2] : -1;
+    };
+    EXPECT_EQ(middleBlue(100), 0);    // 200 output pixels: the 600-pixel file is plenty
+    EXPECT_EQ(middleBlue(400), 255);  // 800 output pixels: only the 1200-pixel file covers them
+}
+
 }  // namespace
 }  // namespace engine
