@@ -8,8 +8,10 @@
 #include "app/lifecycle_rules.h"
 #include "app/scene_registry.h"
 #include "config/achievement_ids.h"
+#include "dialogs/ad_banner.h"
 #include "dialogs/app_rater.h"
 #include "dialogs/desktop_game_network.h"
+#include "dialogs/logo_promotion.h"
 #include "engine/base/console.h"
 #include "engine/display/group.h"
 #include "engine/display/image.h"
@@ -169,6 +171,7 @@ void App::startUp() {
         return platform.fullScreenAds->handleBackKey();
     };
     stage.scenes().backHooks.endApp = [this] { engine.quit(); };
+    addNewsAndHouseAds();
     registerGameScenes(stage.scenes(), context, progressRestore);
     stage.scenes().gotoScene("scene_main_menu", {engine::SceneEffect::none, 0, {}, true});
     if (auto message = launchNotificationMessage(options.launchArguments))
@@ -297,6 +300,31 @@ bool App::onKeyEvent(const engine::KeyEvent& event) {
     if (play::typeOnPuzzle(context, event)) return true;
     if (event.keyName != "back" || event.phase != engine::KeyPhase::down) return false;
     return engine.stage().scenes().handleBackKey();
+}
+
+// The news logo and the house ads are the game's own, drawn over its screens; a test may bring
+// fakes.
+void App::addNewsAndHouseAds() {
+    if (!platform.houseAds) {
+        platform.houseAds = std::make_unique<dialogs::AdBanner>(
+            scope, engine.urls(), dialogs::HouseGames(configuration, device.isiOS, follow), random,
+            engine.folders().temporary);
+    }
+    if (!platform.news) {
+        platform.news = std::make_unique<dialogs::LogoPromotion>(dialogs::NewsContext{
+            .stage = engine.stage(),
+            .appScope = scope,
+            .urls = engine.urls(),
+            .settings = settings,
+            .configuration = configuration,
+            .networkClock = networkClock,
+            .sounds = sounds,
+            .follow = follow,
+            .releaseNumber = device.getMyReleaseNumber(),
+            .safeAreaTop = device.safeAreaTop,
+            .temporary = engine.folders().temporary,
+        });
+    }
 }
 
 }  // namespace comm

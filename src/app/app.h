@@ -144,6 +144,7 @@ private:
     void checkDailyOpen();
     void onDailyOpen(LocalDateTime now);
     void tellSavingFailed();
+    void addNewsAndHouseAds();
 
     const engine::DeviceClock& clock() const { return *options.clock; }
 

@@ -256,6 +256,8 @@ std::vector<std::string> all() {
                              hintLight, hintTellMore}) {
         texts.push_back(videoOffer(name));
     }
+    for (const char* text : {newsTitle, newVersionTitle, newVersionBody, newsCardNewVersion, newsCardOther})
+        texts.push_back(text);
     return texts;
 }
 

@@ -115,6 +115,13 @@ inline constexpr const char* achievementsTitle = "الإنجازات";
 inline constexpr const char* noAchievements = "لم تحصل على أي إنجاز بعد";
 inline constexpr const char* you = "أنت";
 
+// The news of the maker's logo: the dialogs and the card that slides down.
+inline constexpr const char* newsTitle = "أخبار فنارو";
+inline constexpr const char* newVersionTitle = "نسخة جديدة";
+inline constexpr const char* newVersionBody = "تحديث جديد بانتظارك، حمّله لتحصل على آخر الإضافات والتجديدات";
+inline constexpr const char* newsCardNewVersion = "يوجد تحديث للعبة مع ميزات جديدة، حمّله الآن!";
+inline constexpr const char* newsCardOther = "هناك خبر من فنارو، اضغط على الأيقونة بالأسفل";
+
 // Shown once when progress cannot be written (a full disk, a read-only folder).
 inline constexpr const char* saveFailed = "تعذّر حفظ تقدّمك، سنحاول مرة أخرى";
 

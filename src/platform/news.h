@@ -1,4 +1,5 @@
-// News and promotions: the news logo button over the screens, and whether a promotion is on.
+// News and promotions: the maker's logo button over the screens, with a badge while the remote
+// configuration announces news the player has not opened.
 #pragma once
 
 #include <functional>
@@ -8,21 +9,12 @@ namespace platform {
 class News {
 public:
     virtual ~News() = default;
-    // `y` above the bottom of the screen, after `delayMs`; `onTapped` runs on a tap of the logo.
+    // `y` above the bottom of the screen, after `delayMs`; `onTapped` runs after each handled tap.
     virtual void showLogo(float y, int delayMs, bool onlyWithNews, std::function<void()> onTapped) = 0;
     virtual void hideLogo() = 0;
     virtual void hideLogoIfNoPromo() = 0;
+    // True while a logo with a badge is shown.
     virtual bool hasPromo() = 0;
-};
-
-// Desktop stand-in until the news are built: there is never a promotion, and the logo says on
-// the console what it would have done.
-class ConsoleNews final : public News {
-public:
-    void showLogo(float y, int delayMs, bool onlyWithNews, std::function<void()> onTapped) override;
-    void hideLogo() override;
-    void hideLogoIfNoPromo() override;
-    bool hasPromo() override { return false; }
 };
 
 }  // namespace platform

@@ -19,9 +19,6 @@ Services Services::desktop(const std::filesystem::path& documents, std::unique_p
     services.adConsent = std::make_unique<ConsoleAdConsent>();
     services.notifications = std::make_unique<ConsoleNotifications>();
     services.share = std::make_unique<ConsoleShare>();
-    services.storeLinks = std::make_unique<ConsoleStoreLinks>();
-    services.houseAds = std::make_unique<ConsoleHouseAds>();
-    services.news = std::make_unique<ConsoleNews>();
     return services;
 }
 

@@ -18,7 +18,6 @@
 #include "platform/notifications.h"
 #include "platform/rating_prompt.h"
 #include "platform/share.h"
-#include "platform/store_links.h"
 #include "platform/system_ui.h"
 
 namespace platform {
@@ -40,7 +39,7 @@ struct Services {
     std::unique_ptr<Achievements> achievements;
     std::unique_ptr<Notifications> notifications;
     std::unique_ptr<Share> share;
-    std::unique_ptr<StoreLinks> storeLinks;
+    // The game's own unless a test brings fakes.
     std::unique_ptr<HouseAds> houseAds;
     std::unique_ptr<News> news;
     std::unique_ptr<RatingPrompt> rating;

@@ -330,10 +330,13 @@ void LevelCompletion::showLevelCompleted(std::optional<int> openedPack) {
 
     const int crossLevelRate = static_cast<int>(configuration.getInt(AppConfiguration::crossLevelRate));
     if ((level_ - 1) % 9 + 1 == crossLevelRate) {
-        platform::HouseAdBanner banner;
-        banner.x = W / 2;
-        banner.y = 0.72f * H;
-        context_.platform.houseAds->showBanner(view_, banner);
+        context_.platform.houseAds->showBanner(view_, {.x = W / 2,
+                                                       .y = 0.72f * H,
+                                                       .from = "bottom",
+                                                       .showAfter = 600,
+                                                       .hideAfter = 5000,
+                                                       .textColor = "#ffffffff",
+                                                       .height = 450});
     }
     card.DisplayObject::toFront();
 }

@@ -87,7 +87,8 @@ TileFaces renderPack(engine::Group& row, const PackInfo& pack, bool open, int st
     return faces;
 }
 
-TileFaces renderHouseGame(engine::Group& row, const platform::HouseGame& game, const std::string& adsText,
+TileFaces renderHouseGame(engine::Group& row, const platform::HouseGame& game, platform::HouseAds& houseAds,
+                          const std::string& adsText,
                           float contentWidth, const AppSettings& settings) {
     const PackTileSize size = PackTileSize::of(contentWidth);
     const float half = size.height / 2;
@@ -96,12 +97,9 @@ TileFaces renderHouseGame(engine::Group& row, const platform::HouseGame& game, c
     play.x = size.left + 0.12f * size.width;
     play.y = half;
     play.rotation = 90;
-    if (!game.iconRes.empty()) {
-        const float side = 0.76f * size.height;
-        auto& icon = row.add<engine::Image>(game.iconRes, side, side);
-        icon.x = size.left + 0.9f * size.width;
-        icon.y = half;
-    }
+    engine::DisplayObject& icon = houseAds.addGameIcon(row, game, 0.76f * size.height);
+    icon.x = size.left + 0.9f * size.width;
+    icon.y = half;
     const std::string font = settings.getText(AppSettings::fontKey);
     const bool withLine = !adsText.empty() && adsText != " ";
     addText(row, game.name, font, 45, contentWidth / 2, half + (withLine ? 10 : 0)).name = "house_game_name";

@@ -13,6 +13,7 @@ struct PackInfo;
 
 namespace platform {
 struct HouseGame;
+class HouseAds;
 }
 
 namespace nav {
@@ -36,8 +37,10 @@ struct TileFaces {
 TileFaces renderPack(engine::Group& row, const PackInfo& pack, bool open, int stars, float contentWidth,
                      const AppSettings& settings);
 
-// Draws a house-ad row for `game`; `adsText` is the configured line above the name.
-TileFaces renderHouseGame(engine::Group& row, const platform::HouseGame& game, const std::string& adsText,
+// Draws a house-ad row for `game`, its icon from `houseAds`; `adsText` is the configured line above
+// the name.
+TileFaces renderHouseGame(engine::Group& row, const platform::HouseGame& game, platform::HouseAds& houseAds,
+                          const std::string& adsText,
                           float contentWidth, const AppSettings& settings);
 
 }  // namespace nav

@@ -11,6 +11,7 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/scope.h"
 #include "engine/scene/stage.h"
+#include "engine/system/url_opener.h"
 #include "model/ui_texts.h"
 #include "platform/services.h"
 #include "storage/app_settings.h"
@@ -211,7 +212,7 @@ void SceneMainMenu::addPromotion() {
     promotion.y = grid.bottomRowY(4);
     promotion.setTapSound(context_.sounds);
     promotion.onRelease = [this](const engine::TouchEvent&) {
-        context_.platform.storeLinks->openPromotedGame();
+        context_.urls.openURL(context_.platform.houseAds->promotedGameLink());
     };
     scope().from(
         promotion,

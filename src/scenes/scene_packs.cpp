@@ -9,6 +9,7 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/scope.h"
 #include "engine/scene/stage.h"
+#include "engine/system/url_opener.h"
 #include "model/crossword_db.h"
 #include "model/level_progress.h"
 #include "model/level_stars.h"
@@ -96,9 +97,9 @@ void ScenePacks::addHouseAdRow() {
     auto faces = std::make_shared<TileFaces>();
     const std::string link = game->link;
     auto& row = list_->addRow(rowHeight_, {[faces](bool on) { faces->press(on); },
-                                           [this, link] { context_.platform.storeLinks->open(link); }});
+                                           [this, link] { context_.urls.openURL(link); }});
     row.name = "house_ad_row";
-    *faces = renderHouseGame(row, *game, context_.configuration.getText(AppConfiguration::fennaroAdsText),
+    *faces = renderHouseGame(row, *game, *context_.platform.houseAds, context_.configuration.getText(AppConfiguration::fennaroAdsText),
                              stage().contentWidth(), context_.settings);
 }
 

@@ -167,7 +167,7 @@ TEST_F(MainMenuTest, ShareOpensTheShareSheetAndUnlocksItsAchievementLater) {
     EXPECT_NEAR(promotion.x, grid.columnX(6), 1e-3);
     EXPECT_NEAR(promotion.y, grid.bottomRowY(4), 1e-3);
     press("button_promotion");
-    EXPECT_EQ(world->fakes.count("promoted game"), 1);
+    EXPECT_EQ(world->urls->opened, std::vector<std::string>{"https://store.test/edition"});
 }
 
 }  // namespace

@@ -86,7 +86,7 @@ TEST_F(PacksTest, HouseAdRowsFollowTheConfiguredPacks) {
 
 TEST_F(PacksTest, AHouseAdRowShowsTheGameAndOpensItsStore) {
     world = std::make_unique<GameWorld>();
-    world->fakes.houseGames.push_back({"لعبة حروف", "", "https://store.test/huroof"});
+    world->fakes.houseGames.push_back({"لعبة حروف", "", "huroof", "https://store.test/huroof"});
     world->go(packsSceneName);
     world->settle(600);
     auto& name = world->get<engine::Text>("house_game_name");
@@ -94,7 +94,7 @@ TEST_F(PacksTest, AHouseAdRowShowsTheGameAndOpensItsStore) {
     EXPECT_TRUE(world->showsText("- إعلان -"));
     world->get<ScrollView>("scroll_view").scrollTo(4 * scene().rowHeight());
     world->tap(name);
-    EXPECT_EQ(world->fakes.count("store https://store.test/huroof"), 1);
+    EXPECT_EQ(world->urls->opened, std::vector<std::string>{"https://store.test/huroof"});
 }
 
 TEST_F(PacksTest, ALockedPackExplainsTheStarsItNeeds) {

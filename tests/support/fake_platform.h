@@ -13,6 +13,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/display/group.h"
+#include "engine/display/image.h"
 #include "platform/services.h"
 
 namespace testing_support {
@@ -93,7 +95,6 @@ public:
         services.achievements = std::make_unique<Achievements>(*this);
         services.notifications = std::make_unique<Notifications>(*this);
         services.share = std::make_unique<Share>(*this);
-        services.storeLinks = std::make_unique<StoreLinks>(*this);
         services.houseAds = std::make_unique<HouseAds>(*this);
         services.news = std::make_unique<News>(*this);
         services.rating = std::make_unique<Rating>(*this);
@@ -252,21 +253,21 @@ private:
         void shareSheet(const std::string& text, const std::string&) override { f.add("share " + text); }
         void openInApp(const std::string& link) override { f.add("openInApp " + link); }
     };
-    struct StoreLinks final : Fake, platform::StoreLinks {
-        using Fake::Fake;
-        void open(const std::string& link) override { f.add("store " + link); }
-        void openPromotedGame() override { f.add("promoted game"); }
-    };
     struct HouseAds final : Fake, platform::HouseAds {
         using Fake::Fake;
         std::optional<platform::HouseGame> pickHouseGame() override {
             if (f.houseGames.empty()) return std::nullopt;
             return f.houseGames.front();
         }
+        engine::DisplayObject& addGameIcon(engine::Group& parent, const platform::HouseGame& game,
+                                           float side) override {
+            return parent.add<engine::Image>(game.icon, side, side);
+        }
         void showPanel(engine::Group&, float, float) override { f.add("houseAdPanel"); }
         void showBanner(engine::Group&, const platform::HouseAdBanner& b) override {
             f.add("houseAdBanner " + std::to_string(static_cast<int>(b.height)));
         }
+        std::string promotedGameLink() override { return "https://store.test/edition"; }
     };
     struct News final : Fake, platform::News {
         using Fake::Fake;

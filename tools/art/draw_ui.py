@@ -1165,6 +1165,42 @@ def share_icon():
     return s
 
 
+# The icons of the maker's other games in the house ads (190 x 190, drawn 184 wide on a phone).
+
+def _house_icon(face, edge, draw):
+    s = Svg(190, 190, 1)
+    s.add(f'<g filter="{s.shadow(4, 4, 0.3)}"><rect x="10" y="10" width="170" height="170" rx="38" fill="{edge}"/></g>')
+    s.add(f'<rect x="10" y="6" width="170" height="168" rx="38" fill="{s.lin(*face)}"/>')
+    s.add(f'<path d="M30,40 Q95,8 160,40" fill="none" stroke="{WHITE}" stroke-opacity="0.25" stroke-width="8" stroke-linecap="round"/>')
+    draw(s)
+    return s
+
+
+def _house_tiles(s, letters, colours):
+    size, gap = 44, 8
+    x0 = 95 - (len(letters) * size + (len(letters) - 1) * gap) / 2
+    for i, (letter, colour) in enumerate(zip(letters, colours)):
+        x = x0 + i * (size + gap)
+        s.add(f'<rect x="{x:.1f}" y="118" width="{size}" height="{size}" rx="10" fill="{WHITE}"/>')
+        s.text(x + size / 2, 150, letter, 26, colour, 700)
+
+
+IMAGES["house/kalimat_alsir"] = lambda: _house_icon(
+    (GOLD_LIGHT, GOLD_DARK), GOLD_EDGE,
+    lambda s: (s.text(95, 98, "كلمة", 46, WHITE, 700, GOLD_EDGE, 4), _house_tiles(s, "رس", (GOLD_EDGE, GOLD_EDGE))))
+IMAGES["house/huroof"] = lambda: _house_icon(
+    (GREEN_LIGHT, GREEN), GREEN_EDGE,
+    lambda s: (s.text(95, 98, "حروف", 42, WHITE, 700, GREEN_EDGE, 4), _house_tiles(s, "فرح", (CORAL, NEW_BLUE, GOLD_DARK))))
+IMAGES["house/sual"] = lambda: _house_icon(
+    (CORAL_LIGHT, CORAL), CORAL_EDGE, lambda s: s.text(95, 140, "؟", 130, WHITE, 700, CORAL_EDGE, 5))
+IMAGES["house/fennaro"] = lambda: _house_icon(
+    (NEW_BLUE, DEEP_BLUE), NAVY, lambda s: s.text(95, 135, "فنارو", 52, WHITE, 700, NAVY, 4))
+IMAGES["house/tilwan_islamic"] = lambda: _house_icon(
+    ("#4FC3A1", "#1E8C6E"), "#136650",
+    lambda s: (s.add(f'<path d="M118,40 A40,40 0 1 0 118,112 A32,32 0 1 1 118,40 Z" fill="{GOLD_LIGHT}"/>'),
+               s.text(95, 160, "تلوان", 44, WHITE, 700, "#136650", 4)))
+
+
 def main():
     root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "res-src", "ui")
