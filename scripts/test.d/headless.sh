@@ -122,4 +122,6 @@ for device in iphone-x iphone-4; do
       --script "$root/tests/scripts/get_hints_video.txt" 2>"$work/log") || { cat "$work/log" >&2; fail "the get-hints video script failed on $device"; }
 done
 python3 "$root/tests/scripts/play_level1.py" "$tilwan" "$work/play" --device iphone-x
+# A player whose last known rank is close to their stars: the card counts down to it.
+python3 "$root/tests/scripts/play_level1.py" "$tilwan" "$work/rank" --device iphone-4 --rank 123
 echo "headless: ok"

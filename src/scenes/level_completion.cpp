@@ -1,5 +1,6 @@
 #include "scenes/level_completion.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -7,6 +8,7 @@
 #include "config/app_configuration.h"
 #include "dialogs/image_button.h"
 #include "engine/anim/easing.h"
+#include "engine/display/group.h"
 #include "engine/display/rect.h"
 #include "engine/display/text.h"
 #include "engine/scene/scope.h"
@@ -24,6 +26,11 @@
 #include "ui/sounds.h"
 
 namespace play {
+namespace {
+
+constexpr float rankLineMargin = 40;  // between the rank line and the card's side, before scaling
+
+}  // namespace
 
 std::string answerPreview(const std::string& answer, int step) {
     const int total = stringUtils::charCount(answer);
@@ -221,6 +228,7 @@ void LevelCompletion::showLevelCompleted(std::optional<int> openedPack) {
     if (showRank) cardH += 160 * s;
 
     auto& mid = card.add<engine::Image>("res/ui/dialog_big_mid1px.png", cardW, cardH);
+    mid.name = "completion_body";
     mid.y = cardH / 2 - 30;
     const float topH = cardW * 85 / 762, bottomH = cardW * 41 / 762;
     auto& top = card.add<engine::Image>("res/ui/dialog_big_top.png", cardW, topH);
@@ -266,18 +274,24 @@ void LevelCompletion::showLevelCompleted(std::optional<int> openedPack) {
     gift.y = cardH - 0.6f * 92 * s;
 
     if (showRank) {
-        auto& label = card.add<engine::Text>(
+        // Label and number are one line: it shrinks as one when it would leave the card.
+        auto& line = card.add<engine::Group>();
+        line.name = "completion_rank_line";
+        line.y = 0.72f * cardH;
+        auto& label = line.add<engine::Text>(
             uiTexts::rankLabel, engine::TextStyle{settings.getText(AppSettings::lightNumbersFont), 54, 0,
                                                   engine::TextAlign::center});
         label.name = "completion_rank_label";
         const int rankNum = static_cast<int>(settings.getInt(AppSettings::rankNum));
-        auto& number = card.add<engine::Text>(
+        auto& number = line.add<engine::Text>(
             std::to_string(rankNum),
             engine::TextStyle{settings.getText(AppSettings::numbersFont), 52, 0, engine::TextAlign::center});
         number.name = "completion_rank";
-        label.y = number.y = 0.72f * cardH;
         label.x = 0.6f * number.width();
         number.x = label.x - label.width() / 2 - 0.6f * number.width();
+        const float reach = std::max(label.x + label.width() / 2, number.width() / 2 - number.x);
+        const float room = cardW / 2 - rankLineMargin * s;
+        if (reach > room) line.xScale = line.yScale = room / reach;
         gift.y = gift.y - 40 + label.height() / 2;
         number.setText("");
         transitions.from(label, {.alpha = 0,

@@ -32,6 +32,7 @@ constexpr float fullHeight = 790;
 constexpr float rowHeight = 125;  // what a hidden row takes off the panel
 constexpr float switchY = 85.0f / 2 + 2 * 20 + 116.0f / 2;
 constexpr float rowPitch = 116 + 20;
+constexpr float captionMargin = 20;  // between a row's caption and the face's edge
 
 struct RowLook {
     const char* name;
@@ -165,15 +166,18 @@ void SettingsPanel::addRow(engine::Group& panel, SettingsRow row, float y) {
         case SettingsRow::sendGame: caption = uiTexts::sendGameRow; break;
         case SettingsRow::restore: caption = uiTexts::restoreRow; break;
     }
+    // The caption has the room between the face's far edge and the icon; it wraps there, is
+    // set against the icon's side (against the far edge on Android) and shrinks when a long
+    // configured caption would still overflow.
     const bool android = context_.device.isAndroid;
+    const float captionRight = 0.45f * faceWidth - 100, captionLeft = -0.5f * faceWidth + captionMargin;
+    const float room = captionRight - captionLeft;
     engine::Text& label =
-        button.setLabel(caption, {context_.settings.getText(AppSettings::fontKey), 46, 0.9f * faceWidth});
+        button.setLabel(caption, {context_.settings.getText(AppSettings::fontKey), 46, room});
     label.setAlign(android ? engine::TextAlign::left : engine::TextAlign::right);
-    // The caption's box is as wide as its text: it is set against the side it is aligned to.
     label.anchorX = android ? 0.0f : 1.0f;
-    label.x = -100 + (android ? -0.45f : 0.45f) * faceWidth;
-    // A long configured caption is made smaller rather than run past the face.
-    comm::utils::fitText(label, 0.95f * faceWidth - 120, 116);
+    label.x = android ? captionLeft : captionRight;
+    comm::utils::fitText(label, room, button.normalFace().height());
     auto& icon = button.add<engine::Image>(look.icon);
     icon.name = std::string(look.name) + "_icon";
     icon.y = -5;

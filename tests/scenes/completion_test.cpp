@@ -82,6 +82,72 @@ TEST_F(CompletionTest, AFirstStarAnnouncesANewLevelAndReportsTheProgress) {
     EXPECT_EQ(world.find("new_level_banner"), nullptr);
 }
 
+// A rank stored by an earlier refresh close to the total: the card grows for the rank line,
+// whose number counts down to the rank on one line with its label, inside the card.
+TEST_F(CompletionTest, TheRankLineCountsDownToTheStoredRankInsideTheCard) {
+    for (const bool shown : {false, true}) {
+        SCOPED_TRACE(shown ? "with the rank" : "without it");
+        GameWorld game(game_testing::playOptions());
+        game.setStars(1, 3);
+        game.setStars(3, 3);
+        game.setStars(2, 2);
+        game.app->settings.set(AppSettings::rankNum, 123);
+        game.app->settings.set(AppSettings::rankOnLevel, shown ? 9 : 3);  // the total will be 9
+        game.solveOnDisk(2, {"باب", "تمر", "بيت", "امم"});
+        game.openLevel(2);
+        game.tapCell(2, 1);
+        ASSERT_EQ(game.openedClue(), "بحر");
+        game.type({"ح"});
+        game.settle(1800);
+        ASSERT_NE(game.find("completion_card"), nullptr);
+        const float height = game.get<engine::DisplayObject>("completion_body").height();
+        if (!shown) {
+            EXPECT_EQ(game.find("completion_rank_line"), nullptr);
+            EXPECT_FLOAT_EQ(height, 391);
+            continue;
+        }
+        EXPECT_FLOAT_EQ(height, 391 + 160);
+        auto& number = game.get<engine::Text>("completion_rank");
+        for (int waited = 0; number.text().empty() && waited < 4000; waited += 10) game.settle(10);
+        EXPECT_EQ(number.text(), "246") << "the count starts at twice a three-digit rank";
+        game.settle(2500);
+        EXPECT_EQ(number.text(), "123");
+        const engine::Bounds card = game.get<engine::DisplayObject>("completion_body").contentBounds();
+        const engine::Bounds label = game.get<engine::DisplayObject>("completion_rank_label").contentBounds();
+        const engine::Bounds digits = number.contentBounds();
+        EXPECT_LE(digits.xMax, label.xMin + 1) << "the number stands left of its label";
+        EXPECT_LT(digits.yMin, label.yMax);
+        EXPECT_GT(digits.yMax, label.yMin);
+        EXPECT_GE(digits.xMin, card.xMin);
+        EXPECT_LE(label.xMax, card.xMax);
+    }
+}
+
+TEST_F(CompletionTest, TheRankRefreshKeepsOnlyARankCloseToTheTotal) {
+    const struct {
+        int score;
+        bool kept;
+    } cases[] = {{9, true}, {10, true}, {11, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.score);
+        GameWorld game(game_testing::playOptions());
+        game.fakes.connected = true;
+        game.setStars(1, 3);
+        game.setStars(3, 3);
+        game.solveOnDisk(2, {"باب", "تمر", "بيت", "امم"});
+        game.setStars(2, 2);
+        game.openLevel(2);
+        game.tapCell(2, 1);
+        ASSERT_EQ(game.openedClue(), "بحر");
+        game.type({"ح"});
+        game.settle(1800);
+        ASSERT_TRUE(game.fakes.scoreAnswer);
+        game.fakes.scoreAnswer({.leaderboardId = "korba_leader", .score = c.score, .rank = 7});
+        EXPECT_EQ(game.app->settings.getInt(AppSettings::rankNum) == 7, c.kept);
+        EXPECT_EQ(game.app->settings.getInt(AppSettings::rankOnLevel) == 9, c.kept);
+    }
+}
+
 TEST_F(CompletionTest, AFinishedBoardNeverShowsTheCardAgain) {
     world.solveOnDisk(3, {"ام علي"});
     world.openLevel(3);

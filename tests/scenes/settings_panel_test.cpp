@@ -82,6 +82,26 @@ TEST_F(SettingsPanelTest, RowsAndHeightFollowRestoreAndTheReviewWindow) {
     }
 }
 
+TEST_F(SettingsPanelTest, RowCaptionsStayOnTheirFaceClearOfTheIconAtAReadableSize) {
+    for (const char* device : {"iphone-x", "iphone-4", "android-tall", "android-small"}) {
+        SCOPED_TRACE(device);
+        start({.device = device, .remote = {{"enableRestore", "true"}}});
+        for (const char* name : {"settings_moregames", "settings_follow", "settings_sendgame", "settings_restore"}) {
+            SCOPED_TRACE(name);
+            auto& row = world->get<dialogs::ImageButton>(name);
+            ASSERT_NE(row.label(), nullptr);
+            const engine::Bounds face = row.normalFace().contentBounds();
+            const engine::Bounds caption = row.label()->contentBounds();
+            const engine::Bounds icon = world->get<engine::DisplayObject>(std::string(name) + "_icon").contentBounds();
+            EXPECT_GE(caption.xMin, face.xMin);
+            EXPECT_LE(caption.xMax, icon.xMin);
+            EXPECT_GE(caption.yMin, face.yMin - 1);
+            EXPECT_LE(caption.yMax, face.yMax + 1);
+            EXPECT_GE(row.label()->style().size, 30) << "shrunk past reading";
+        }
+    }
+}
+
 TEST_F(SettingsPanelTest, TheSoundSwitchSilencesAtOnceAndIsRememberedAcrossALaunch) {
     start();
     ASSERT_TRUE(shown("settings_sound_on"));

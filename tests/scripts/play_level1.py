@@ -4,10 +4,13 @@ the first pack, level 1, then every clue of its board opened by a drag or a tap 
 answered by tapping the keys that carry its letters. At the end the board must show three stars
 and the completion card; a second run on the same data folder must show the whole board solved.
 
-usage: play_level1.py TILWAN DATA_DIR [--device PROFILE] [--screens DIR]
+usage: play_level1.py TILWAN DATA_DIR [--device PROFILE] [--screens DIR] [--rank N]
 
 With --screens the run also leaves play_board.png (a board with some words solved),
 play_text_clue.png, play_picture_clue.png and play_completion.png in DIR.
+With --rank the data folder starts as a player's whose last known leaderboard rank is N, close
+to the stars they will have: the card must count down to N on its rank line, inside the card
+(and --screens adds play_rank_card.png).
 """
 import argparse
 import json
@@ -174,6 +177,36 @@ def open_level1(game, rating_moment):
     return game.wait_for_scene("scene_board")
 
 
+def seed_rank(data_dir, rank):
+    """Two levels of another pack at three stars and the rank stored at the total that level 1
+    will bring (9), so the card shows the rank."""
+    os.makedirs(data_dir, exist_ok=True)
+    with open(os.path.join(data_dir, "level_stars"), "w", encoding="utf-8") as file:
+        json.dump({"10": 3, "11": 3}, file)
+    with open(os.path.join(data_dir, "settings"), "w", encoding="utf-8") as file:
+        json.dump({"rankNum": rank, "rankOnLevel": 9}, file)
+
+
+def check_rank_line(game, card, rank):
+    """The number counts down to the rank, left of its label, both inside the card."""
+    game.wait(3500)
+    card = named(game.dump()["tree"], "completion_card")
+    number, label, body = (named(card, name) for name in ("completion_rank", "completion_rank_label",
+                                                           "completion_body"))
+    if number is None or label is None:
+        fail("the completion card shows no rank line")
+    if number.get("text") != str(rank):
+        fail(f"the rank line counted to {number.get('text')}, expected {rank}")
+    inside = body["bounds"]["x"], body["bounds"]["x"] + body["bounds"]["width"]
+    for node in (number, label):
+        box = node["bounds"]
+        if box["x"] < inside[0] or box["x"] + box["width"] > inside[1]:
+            fail(f"the rank line's {node.get('name')} leaves the card: {box} outside {inside}")
+    if number["bounds"]["x"] + number["bounds"]["width"] > label["bounds"]["x"] + 1:
+        fail("the rank does not stand left of its label")
+    return card
+
+
 def stars_in_header(dump):
     header = named(dump["tree"], "play_header")
     return [node.get("image") for node in on_screen(header) if node.get("image", "").startswith("res/ui/star")]
@@ -217,6 +250,7 @@ def main():
     parser.add_argument("data_dir")
     parser.add_argument("--device")
     parser.add_argument("--screens")
+    parser.add_argument("--rank", type=int)
     args = parser.parse_args()
     screens = os.path.abspath(args.screens) if args.screens else None
 
@@ -244,6 +278,8 @@ def main():
                 continue
         plan.append((clue, "backwards" if i == 3 else "drag"))
 
+    if args.rank:
+        seed_rank(args.data_dir, args.rank)
     game = Game(args.tilwan, args.data_dir, args.device)
     board = open_level1(game, rating_moment=True)
     if stars_in_header(board) != ["res/ui/starEmpty.png"] * 3:
@@ -302,6 +338,10 @@ def main():
             fail(f"the completion card lacks star {i}")
     if screens:
         game.send(f"screenshot {screens}/play_completion.png")
+    if args.rank:
+        card = check_rank_line(game, card, args.rank)
+        if screens:
+            game.send(f"screenshot {screens}/play_rank_card.png")
     next_button = named(card, "completion_next")
     if next_button is None:
         fail("the completion card has no next button")
