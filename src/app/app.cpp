@@ -17,6 +17,7 @@
 #include "engine/display/image.h"
 #include "engine/runtime/engine.h"
 #include "model/ui_texts.h"
+#include "scenes/scene_main_menu.h"
 #include "scenes/scene_puzzle.h"
 #include "ui/img_utils.h"
 
@@ -198,7 +199,11 @@ void App::placeBackground() {
 
 engine::Image* App::background() const { return background_.get(); }
 
-std::vector<std::string> App::firstFrameImages() { return {backgroundImage}; }
+std::vector<std::string> App::firstFrameImages() {
+    std::vector<std::string> pictures{backgroundImage};
+    for (const std::string& picture : nav::SceneMainMenu::largePictures()) pictures.push_back(picture);
+    return pictures;
+}
 
 void App::scheduleAutoLogin(int waitMs) {
     scope.cancel(loginTimer_);

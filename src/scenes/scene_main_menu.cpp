@@ -73,13 +73,13 @@ void SceneMainMenu::create(const engine::SceneParams&) {
     const MosaicGrid grid(width, height, context_.device.safeAreaTop, context_.device.safeAreaBottom);
     const float t = grid.tile, m = grid.margin;
 
-    auto& background = view().add<engine::Image>("res/ui/mainmenu_bg.png", 800, 1422);
+    auto& background = view().add<engine::Image>(backgroundPicture, 800, 1422);
     background.name = "mainmenu_bg";
     background.xScale = background.yScale = height / width < 1422.0f / 800 ? width / 800 : height / 1422;
     background.x = width / 2;
     background.y = height / 2;
 
-    auto& logo = view().add<engine::Image>("res/ui/mainmenu_logotype.png");
+    auto& logo = view().add<engine::Image>(logotypePicture);
     logo.name = "mainmenu_logo";
     logo.x = width / 2;
     logo.y = 0.4f * height;
@@ -135,7 +135,7 @@ void SceneMainMenu::create(const engine::SceneParams&) {
     };
     transitions.from(aches, {.x = aches.x + t + 0.35f * m, .time = 250, .delay = 1500});
 
-    auto& play = addButton("button_play", "res/ui/button_play.png", grid.columnX(3.5f), grid.bottomRowY(2.5f),
+    auto& play = addButton("button_play", playPicture, grid.columnX(3.5f), grid.bottomRowY(2.5f),
                            (2 * t + grid.gap) * playShare);
     play.onRelease = [this](const engine::TouchEvent&) {
         context_.platform.fullScreenAds->showWithSpan(

@@ -3,6 +3,9 @@
 // is configured). Its back key ends the app.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/scene/scene.h"
 #include "scenes/game_context.h"
 
@@ -30,6 +33,13 @@ struct MosaicGrid {
 class SceneMainMenu final : public engine::Scene {
 public:
     explicit SceneMainMenu(GameContext& context) : context_(context) {}
+
+    static constexpr const char* backgroundPicture = "res/ui/mainmenu_bg.png";
+    static constexpr const char* logotypePicture = "res/ui/mainmenu_logotype.png";
+    static constexpr const char* playPicture = "res/ui/button_play.png";
+    // The menu's large pictures: the game's first screen, so start-up decodes them ahead while
+    // the window opens.
+    static std::vector<std::string> largePictures() { return {backgroundPicture, logotypePicture, playPicture}; }
 
     void create(const engine::SceneParams& params) override;
     void willShow() override;
