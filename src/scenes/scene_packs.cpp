@@ -78,10 +78,12 @@ void ScenePacks::create(const engine::SceneParams&) {
         if (open) lastOpenPack_ = pack.num;
         if (rule.after(pack.num)) addHouseAdRow();
     }
-    auto& bannerRow = list.addRow(280);
+    // The logo would stand over the panel's games: it goes once the panel row comes into view.
+    auto& bannerRow = list.addRow(280, {}, [this, width](engine::Group& row) {
+        context_.platform.houseAds->showPanel(row, width / 2, 64);
+        context_.platform.news->hideLogo();
+    });
     bannerRow.name = "house_ad_panel_row";
-    context_.platform.houseAds->showPanel(bannerRow, width / 2, 64);
-    context_.platform.news->hideLogo();
     totalHeight_ = rowHeight_ * static_cast<float>(packs.size());
 
     view().toFront(header);

@@ -160,13 +160,16 @@ TEST_F(AdBannerTest, ThePacksListShowsAHouseGameRowAndThePanelAtItsEnd) {
     world->settle(600);
     auto& name = world->get<engine::Text>("house_game_name");
     EXPECT_TRUE(name.text().starts_with("لعبة ") || name.text() == "فنارو") << name.text();
-    auto* panel = world->find("house_ad_panel_row");
-    ASSERT_NE(panel, nullptr);
-    EXPECT_NE(dynamic_cast<engine::Group*>(panel)->findByName("house_ad_banner"), nullptr);
-    world->get<nav::ScrollView>("scroll_view").scrollTo(4 * 177);
+    auto& list = world->get<nav::ScrollView>("scroll_view");
+    list.scrollTo(4 * 177);
     world->settle(50);
     world->tap(name);
-    ASSERT_EQ(world->urls->opened.size(), 1u);
+    EXPECT_EQ(world->urls->opened.size(), 1u);
+    list.scrollTo(list.maxOffset());
+    world->settle(50);
+    auto* panel = dynamic_cast<engine::Group*>(world->find("house_ad_panel_row"));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_NE(panel->findByName("house_ad_banner"), nullptr);
 }
 
 TEST_F(AdBannerTest, TheCompletionCardOfTheConfiguredLevelShowsTheBannerAndLetsItGo) {

@@ -81,7 +81,13 @@ TEST_F(PacksTest, HouseAdRowsFollowTheConfiguredPacks) {
         EXPECT_EQ(after, c.after) << c.a << "/" << c.b;
         EXPECT_EQ(names.back(), "house_ad_panel_row");
     }
+    // The panel comes, and the news logo goes, once the list's end is in view.
+    EXPECT_EQ(world->fakes.count("houseAdPanel"), 0);
+    auto& list = world->get<ScrollView>("scroll_view");
+    list.scrollTo(list.maxOffset());
+    world->settle(50);
     EXPECT_EQ(world->fakes.count("houseAdPanel"), 1);
+    EXPECT_EQ(world->fakes.calls.back(), "newsLogo hide");
 }
 
 TEST_F(PacksTest, AHouseAdRowShowsTheGameAndOpensItsStore) {
