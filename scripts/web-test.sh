@@ -47,7 +47,9 @@ address=$(head -n1 "$work/address")
 cat >"$work/packs.txt" <<SCRIPT
 wait 3000
 tapName button_play
-wait 3300
+wait 800
+tapName house_ad_close
+wait 2500
 screenshot $work/desktop_packs.png
 SCRIPT
 (unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER

@@ -87,12 +87,19 @@ int main(int argc, char** argv) {
         appOptions.clockUrl = line.clockUrl;
         appOptions.databaseAhead = std::move(databaseAhead);
         appOptions.leaderboardSeed = line.leaderboard;
-        auto houseVideo = std::make_unique<dialogs::HouseAdSdk>(
-            engine->stage(),
-            dialogs::HouseAdOptions{.countdownSeconds = line.videoSeconds, .mode = line.houseVideo});
+        auto houseAds = std::make_unique<dialogs::HouseAdSdk>(
+            engine->stage(), dialogs::HouseAdOptions{.countdownSeconds = line.videoSeconds,
+                                                     .mode = line.houseVideo,
+                                                     .formats = line.houseAds,
+                                                     .consentRegion = line.adConsent,
+                                                     .consentFile = engine->folders().documents / "adConsent"});
+        dialogs::HouseAdSdk& houseAdSdk = *houseAds;
         comm::App app(
             *engine, std::move(appOptions),
-            platform::Services::desktop(engine->folders().documents, std::move(houseVideo), engine->stage()));
+            platform::Services::desktop(engine->folders().documents, std::move(houseAds), engine->stage()));
+        houseAdSdk.connect({.pickGame = [&app] { return app.platform.houseAds->pickHouseGame(); },
+                            .openLink = [&engine](const std::string& link) { engine->urls().openURL(link); },
+                            .safeAreaBottom = app.device.safeAreaBottom});
         engine->launch();
         if (script) {
             engine::ScriptRunner runner(*engine, std::cout);

@@ -5,6 +5,10 @@
 
 #include "achievements/game_achievements.h"
 #include "app/daily_open.h"
+#include "ads/admob_network.h"
+#include "ads/banner_networks.h"
+#include "ads/consent.h"
+#include "ads/fullscreen_ads.h"
 #include "app/lifecycle_rules.h"
 #include "app/scene_registry.h"
 #include "config/achievement_ids.h"
@@ -140,6 +144,7 @@ void App::startUp() {
     if (configuration.getBool(configuration.fbAnalyInit)) platform.analytics->start();
     // The event recorder, the sound table, the hint coins and the clock are members, built
     // before this body runs; the ad modules load here.
+    buildAds();
     platform.banners->load();
     platform.fullScreenAds->load();
     platform.adConsent->load();
@@ -152,7 +157,7 @@ void App::startUp() {
         const nlohmann::json timeout = configuration.get(configuration.admobInitTimeout);
         platform.admob->start(timeout.is_number() ? timeout.get<int>() : 0);
     }
-    platform.fullScreenAds->start([] {});
+    platform.fullScreenAds->start([](const std::string&) {});
     platform.adConsent->start();
     platform.rewardedVideo->start(networksIds.admobVideo_unitId, scope.guard([this] { onReward(); }));
     // Every sign-in, the automatic one or one the player asks for, sends what waited for it.
@@ -183,6 +188,35 @@ void App::startUp() {
             static_cast<int>(configuration.getInt(configuration.showOpenNotiLevel)))) {
         platform.notifications->setUp("open");
     }
+}
+
+void App::buildAds() {
+    // Without the wrapper a test's fakes stand in for every ad module.
+    if (!platform.admob) return;
+    admobNetwork = std::make_unique<ads::AdmobNetwork>(*platform.admob);
+    if (!platform.fullScreenAds) {
+        const ads::PlacementUnits units{
+            .entrance = networksIds.admob_entrance_unit,
+            .p1 = networksIds.admob_unit_p1,
+            .back = device.isAndroid ? configuration.getText(configuration.crossBackPlacement) : std::string()};
+        platform.fullScreenAds = std::make_unique<ads::FullscreenAds>(
+            ads::fsPlacements(configuration.pick(configuration.interstitialNetworks), *admobNetwork, units),
+            configuration, eventRecorder, *platform.crashLog);
+    }
+    if (!platform.banners) {
+        const ads::BannerScreen screen{.isiOS = device.isiOS,
+                                       .isIphoneX = device.isIphoneX,
+                                       .isIPad = device.is_iPad,
+                                       .isIphone4Size = device.isIphone4Size,
+                                       .pixelWidth = device.pixelWidth(),
+                                       .pixelHeight = device.pixelHeight(),
+                                       .contentHeight = display.contentHeight};
+        platform.banners = std::make_unique<ads::BannerNetworks>(
+            ads::bannerList(configuration.pick(configuration.bannerNetworks), *admobNetwork,
+                            networksIds.admob_ingame_banner),
+            configuration, screen);
+    }
+    if (!platform.adConsent) platform.adConsent = std::make_unique<ads::Consent>(*platform.admob, configuration);
 }
 
 void App::placeBackground() {

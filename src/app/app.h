@@ -50,6 +50,10 @@ class Engine;
 class Image;
 }  // namespace engine
 
+namespace ads {
+class AdNetwork;
+}
+
 namespace comm {
 
 struct AppOptions {
@@ -88,6 +92,8 @@ public:
     engine::Scope scope;
     Device device;
     DisplayConfig display;
+    // The AdMob network the full-screen ads and the banners share; it goes after them.
+    std::unique_ptr<ads::AdNetwork> admobNetwork;
     platform::Services platform;
     // Read at start-up, before the ad modules load; the ad code takes its identifiers from here.
     ConfigNetworksIds networksIds;
@@ -143,6 +149,7 @@ private:
     // The daily gift: checked at each cold start, counted on the network clock's day.
     void checkDailyOpen();
     void onDailyOpen(LocalDateTime now);
+    void buildAds();
     void tellSavingFailed();
     void addNewsAndHouseAds();
 

@@ -111,6 +111,21 @@ std::variant<CommandLine, CommandLineError> parseCommandLine(const std::vector<s
                 if (wrong) return CommandLineError{"--leaderboard wants " + *wrong};
                 line.leaderboard = std::move(seed);
             }
+        } else if (option == "--house-ads") {
+            if (!(error = needValue())) {
+                auto modes = dialogs::parseHouseAdModes(*value);
+                if (!modes)
+                    return CommandLineError{
+                        "--house-ads wants FORMAT:MODE pairs, FORMAT fullscreen, banner, video, consent or all, "
+                        "MODE normal, fail, slow or never (like all:fail,banner:slow)"};
+                line.houseAds = *modes;
+            }
+        } else if (option == "--ad-consent") {
+            if (!(error = needValue())) {
+                auto region = dialogs::parseConsentRegion(*value);
+                if (!region) return CommandLineError{"--ad-consent wants not-required, required or no-form"};
+                line.adConsent = *region;
+            }
         } else {
             return CommandLineError{"unknown option '" + arguments[i] + "' (see --help)"};
         }
@@ -123,8 +138,9 @@ std::string usage() {
     std::string text =
         "usage: tilwan [--data-dir DIR] [--device PROFILE] [--window WxH] [--headless]\n"
         "              [--script FILE] [--screenshot FILE] [--config-url URL] [--clock-url URL]\n"
-        "              [--house-video MODE] [--video-seconds N] [--leaderboard JSON] [--verbose]\n"
-        "              [--help] [--version]\n"
+        "              [--house-video MODE] [--video-seconds N] [--leaderboard JSON]\n"
+        "              [--house-ads MODES] [--ad-consent REGION] [--verbose] [--help]\n"
+        "              [--version]\n"
         "\n"
         "  --data-dir DIR     keep the saves in DIR (default $XDG_DATA_HOME/tilwan or "
         "~/.local/share/tilwan)\n"
@@ -142,6 +158,12 @@ std::string usage() {
         "  --video-seconds N  how long the house video counts down (default 5)\n"
         "  --leaderboard JSON seed the desktop game network: {\"score\": the player's stars,\n"
         "                     \"players\": [{\"name\": ..., \"score\": ...}], \"signedIn\": true}\n"
+        "  --house-ads MODES  how the desktop's ads answer their loads, as FORMAT:MODE pairs with\n"
+        "                     commas: FORMAT fullscreen, banner, video, consent (the consent form) or\n"
+        "                     all; MODE normal, fail, slow (8 s late) or never\n"
+        "  --ad-consent REGION\n"
+        "                     the player's consent region: not-required (default), required (the\n"
+        "                     consent form shows until answered) or no-form\n"
         "  --verbose          also print the debug lines (by default only warnings and errors)\n"
         "  --help             this text\n"
         "  --version          the game's version\n"

@@ -28,6 +28,9 @@ struct CommandLine {
     int videoSeconds = 5;
     // Seeds the desktop game network's store (its form: DesktopGameNetwork::seed).
     std::optional<nlohmann::json> leaderboard;
+    // How each format of the desktop's ads answers, and the consent region it plays.
+    dialogs::HouseAdModes houseAds{};
+    dialogs::ConsentRegion adConsent = dialogs::ConsentRegion::notRequired;
     bool verbose = false;  // debug lines on the console too
     bool help = false;
     bool version = false;

@@ -238,6 +238,15 @@ std::vector<std::string> all() {
         permissionTitle,
         permissionBody,
         allow,
+        houseAdCaption,
+        houseAdFromUs,
+        houseAdDownload,
+        houseAdNotPersonalised,
+        houseBannerPlay,
+        consentTitle,
+        consentBody,
+        consentAccept,
+        consentRefuse,
     };
     for (int n = 1; n <= static_cast<int>(kPackOrdinals.size()) + 1; ++n) texts.push_back(packName(n));
     texts.push_back(dailyGiftTitle);

@@ -22,6 +22,19 @@ inline constexpr const char* packsTitle = "المجموعات";
 // The house video of the desktop ad service.
 inline constexpr const char* houseVideoTitle = "العب تلوان وتحدَّ معلوماتك!";
 
+// The desktop ad service's full-screen ad, its banner and its consent form.
+inline constexpr const char* houseAdCaption = "إعلان";
+inline constexpr const char* houseAdFromUs = "من ألعابنا";
+inline constexpr const char* houseAdDownload = "حمّل اللعبة";
+inline constexpr const char* houseAdNotPersonalised = "إعلان غير مخصّص";
+inline constexpr const char* houseBannerPlay = "العب الآن";
+inline constexpr const char* consentTitle = "خصوصيتك تهمّنا";
+inline constexpr const char* consentBody =
+    "الإعلانات تُبقي اللعبة مجانية. هل توافق على استخدام بيانات جهازك لتخصيص الإعلانات التي تراها؟ "
+    "إن لم توافق فسترى إعلانات غير مخصّصة.";
+inline constexpr const char* consentAccept = "موافق";
+inline constexpr const char* consentRefuse = "لا أوافق";
+
 // The get-hints dialog.
 inline constexpr const char* getHintsTitle = "أضف مساعدات";
 inline constexpr const char* getHintsFollow = "تابعنا واحصل على 3 مساعدات";

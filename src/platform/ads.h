@@ -15,13 +15,17 @@ public:
     virtual void resume() = 0;
     virtual void show() = 0;
     virtual void hide() = 0;
+    // The banner's height in content units, for the screens that keep its strip free.
+    virtual float Height() = 0;
+    virtual bool isVisible() const = 0;
 };
 
 class FullScreenAds {
 public:
     virtual ~FullScreenAds() = default;
     virtual void load() = 0;
-    virtual void start(std::function<void()> onComplete) = 0;
+    // `onShown` hears the placement of every ad shown.
+    virtual void start(std::function<void(const std::string&)> onShown) = 0;
     virtual void pause() = 0;
     virtual void resume() = 0;
     // The placement's ad, unless one showed in the last `spanSeconds`.
@@ -59,37 +63,12 @@ public:
     virtual void start() = 0;
 };
 
-// Desktop stand-ins until the desktop ad network is built: each call says on the console what
-// it would have done; no ad ever shows. The rewarded video is built (`AdmobVideo`).
-class ConsoleBanners final : public Banners {
-public:
-    void load() override;
-    void pause() override;
-    void resume() override;
-    void show() override;
-    void hide() override;
-};
-
-class ConsoleFullScreenAds final : public FullScreenAds {
-public:
-    void load() override;
-    void start(std::function<void()> onComplete) override;
-    void pause() override;
-    void resume() override;
-    void showWithSpan(const std::string& placement, int spanSeconds) override;
-    bool handleBackKey() override { return false; }
-};
-
+// Desktop stand-in until the offerwalls are built: each call says on the console what it would
+// have done.
 class ConsoleOfferwalls final : public Offerwalls {
 public:
     void load() override;
     void configure() override;
-};
-
-class ConsoleAdConsent final : public AdConsent {
-public:
-    void load() override;
-    void start() override;
 };
 
 }  // namespace platform

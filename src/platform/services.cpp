@@ -12,11 +12,8 @@ Services Services::desktop(const std::filesystem::path& documents, std::unique_p
     services.systemUi = std::make_unique<DesktopSystemUi>();
     services.crashLog = std::make_unique<DesktopCrashLog>(documents);
     services.analytics = std::make_unique<DesktopAnalytics>(documents);
-    services.banners = std::make_unique<ConsoleBanners>();
-    services.fullScreenAds = std::make_unique<ConsoleFullScreenAds>();
     services.useAdSdk(std::move(sdk), stage);
     services.offerwalls = std::make_unique<ConsoleOfferwalls>();
-    services.adConsent = std::make_unique<ConsoleAdConsent>();
     services.notifications = std::make_unique<ConsoleNotifications>();
     services.share = std::make_unique<ConsoleShare>();
     return services;

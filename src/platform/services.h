@@ -26,6 +26,8 @@ struct Services {
     std::unique_ptr<SystemUi> systemUi;
     std::unique_ptr<CrashLog> crashLog;
     std::unique_ptr<Analytics> analytics;
+    // The banners, the full-screen ads and the consent run on the ad wrapper; the App builds
+    // them on it when these are empty.
     std::unique_ptr<Banners> banners;
     std::unique_ptr<FullScreenAds> fullScreenAds;
     // The ad SDK and the wrapper over it; the rewarded video runs on them. Both are empty when a

@@ -34,9 +34,12 @@ void showOkDialog(engine::SceneManager& scenes, std::string title, std::string t
 
 }  // namespace
 
-LevelGrid::LevelGrid(int levels, float width, float height, float headerHeight) {
+LevelGrid::LevelGrid(int levels, float width, float height, float headerHeight, float bottomReserve) {
     rows = (std::max(levels, 0) + columns - 1) / columns;
-    const float areaWidth = width - 35, areaHeight = height - 200;
+    top = headerHeight + 100;
+    const float areaWidth = width - 35;
+    // The banner's strip at the bottom stays free: the tiles end above it.
+    const float areaHeight = bottomReserve > 0 ? std::min(height - 200, height - bottomReserve - top) : height - 200;
     const float rowGaps = gap * static_cast<float>(std::max(rows - 1, 0)), columnGaps = gap * (columns - 1);
     if (rows > 0 &&
         cellAspect * static_cast<float>(rows) / columns > (areaHeight - rowGaps) / (areaWidth - columnGaps)) {
@@ -47,7 +50,6 @@ LevelGrid::LevelGrid(int levels, float width, float height, float headerHeight) 
         cellHeight = cellWidth * cellAspect;
     }
     left = (width - (columns * cellWidth + columnGaps)) / 2;
-    top = headerHeight + 100;
 }
 
 float LevelGrid::centreX(int index) const {
@@ -98,7 +100,9 @@ void SceneLevels::create(const engine::SceneParams& params) {
         engine::console("scene_levels: the puzzle database has no packs; no level to show");
         return;
     }
-    const LevelGrid grid(pack_->numOfLevels, width, height, header.barHeight());
+    const float bannerHeight = context_.platform.banners->Height();
+    const LevelGrid grid(pack_->numOfLevels, width, height, header.barHeight(),
+                         bannerHeight > 0 ? bannerHeight + context_.device.safeAreaBottom + LevelGrid::gap : 0);
     for (int level = pack_->startLevel; level <= pack_->endLevel; ++level)
         addTile(level, grid, level - pack_->startLevel);
 }

@@ -27,7 +27,8 @@ struct LevelGrid {
     float cellWidth = 0, cellHeight = 0;
     float left = 0, top = 0;
 
-    LevelGrid(int levels, float width, float height, float headerHeight);
+    // `bottomReserve`: the strip at the bottom that the tiles leave free (0: none).
+    LevelGrid(int levels, float width, float height, float headerHeight, float bottomReserve = 0);
     float side() const { return cellWidth; }  // tiles are squares
     // Centre of the tile in position `index` (0 for the pack's first level).
     float centreX(int index) const;

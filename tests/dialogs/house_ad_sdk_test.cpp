@@ -26,7 +26,7 @@ struct HouseVideoWorld : GameWorld {
         settle(50);
     }
     void loadAndShow() {
-        sdk.load(platform::adFormat::rewardedVideo, unit);
+        sdk.load(platform::adFormat::rewardedVideo, unit, true);
         settle(600);
         sdk.show(platform::adFormat::rewardedVideo, unit);
         settle(20);
@@ -84,7 +84,7 @@ TEST(HouseVideo, EachModeStartsAndLoadsAsItSays) {
     };
     for (const Case& c : cases) {
         HouseVideoWorld world(c.mode);
-        world.sdk.load(platform::adFormat::rewardedVideo, unit);
+        world.sdk.load(platform::adFormat::rewardedVideo, unit, true);
         world.settle(c.waitMs);
         EXPECT_EQ(world.phases, c.phases) << static_cast<int>(c.mode) << " after " << c.waitMs;
     }
@@ -94,8 +94,8 @@ TEST(HouseVideo, OnlyALoadedVideoShowsAndALoadUnderWayIsNotAskedTwice) {
     HouseVideoWorld world(HouseVideoMode::normal);
     world.sdk.show(platform::adFormat::rewardedVideo, unit);
     EXPECT_FALSE(world.sdk.isShowing());
-    world.sdk.load(platform::adFormat::rewardedVideo, unit);
-    world.sdk.load(platform::adFormat::rewardedVideo, unit);
+    world.sdk.load(platform::adFormat::rewardedVideo, unit, true);
+    world.sdk.load(platform::adFormat::rewardedVideo, unit, true);
     world.settle(600);
     EXPECT_EQ(world.phases, (Phases{"init", "loaded"}));
 }

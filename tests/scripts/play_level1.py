@@ -158,6 +158,16 @@ def refuse_sign_in(game):
         game.wait(400)
 
 
+def close_fullscreen_ad(game):
+    """The play button brings a full-screen ad unless one showed a short while ago (a restart
+    soon after): the player closes it."""
+    close = named(game.dump()["tree"], "house_ad_close")
+    if close is None:
+        return
+    game.tap(close)
+    game.wait(300)
+
+
 def open_level1(game, rating_moment):
     """From the main menu to the board of level 1; the play button fades in first."""
     game.wait(3000)
@@ -165,6 +175,7 @@ def open_level1(game, rating_moment):
     game.send("tapName button_play")
     game.wait(800)
     game.wait_for_scene("scene_packs")
+    close_fullscreen_ad(game)
     game.send("tapName pack_1")
     game.wait(1000)
     if rating_moment:

@@ -33,6 +33,7 @@ public:
     // Answers.
     bool connected = false;
     bool adTakesBack = false;
+    float bannerHeight = 0;
     bool videoReady = false;
     bool firstOpen = false;
     bool ratingShows = false;  // whether the rating question comes up at a rating moment
@@ -54,6 +55,12 @@ public:
     engine::Stage* adStage = nullptr;
     std::function<void(const platform::AdSdkEvent&)> sdkHandler;
     std::set<std::string> sdkLoaded;
+    // What the SDK knows of the consent, its banner's height and whether its view takes the back
+    // key; every load it received as "FORMAT UNIT personalised" or "FORMAT UNIT non-personalised".
+    platform::ConsentInfo sdkConsent;
+    float sdkBannerHeight = 0;
+    bool sdkTakesBack = false;
+    Calls sdkRequests;
     void sdkSend(const std::string& phase, const std::string& unit, bool isError = false,
                  const std::string& type = platform::adFormat::rewardedVideo) {
         nlohmann::json data{{"adUnitId", unit}};
@@ -139,11 +146,13 @@ private:
         void resume() override { f.add("banners.resume"); }
         void show() override { f.add("banners.show"); }
         void hide() override { f.add("banners.hide"); }
+        float Height() override { return f.bannerHeight; }
+        bool isVisible() const override { return false; }
     };
     struct FullScreen final : Fake, platform::FullScreenAds {
         using Fake::Fake;
         void load() override { f.add("fullScreen.load"); }
-        void start(std::function<void()>) override { f.add("fullScreen.start"); }
+        void start(std::function<void(const std::string&)>) override { f.add("fullScreen.start"); }
         void pause() override { f.add("fullScreen.pause"); }
         void resume() override { f.add("fullScreen.resume"); }
         void showWithSpan(const std::string& placement, int span) override {
@@ -170,13 +179,21 @@ private:
             f.add("sdk.start");
             f.sdkHandler = std::move(handler);
         }
-        void load(const std::string& format, const std::string& unit) override {
+        void load(const std::string& format, const std::string& unit, bool personalised) override {
             f.add("sdk.load " + format + " " + unit);
+            f.sdkRequests.push_back(format + " " + unit + (personalised ? " personalised" : " non-personalised"));
         }
         void show(const std::string& format, const std::string& unit) override {
             f.add("sdk.show " + format + " " + unit);
         }
         bool isLoaded(const std::string&, const std::string& unit) override { return f.sdkLoaded.contains(unit); }
+        void hideBanner() override { f.add("sdk.hideBanner"); }
+        float bannerHeight(const std::string&) override { return f.sdkBannerHeight; }
+        bool handleBackKey() override { return f.sdkTakesBack; }
+        void updateConsent() override { f.add("sdk.updateConsent"); }
+        platform::ConsentInfo consentInfo() override { return f.sdkConsent; }
+        void loadConsentForm() override { f.add("sdk.loadConsentForm"); }
+        void showConsentForm() override { f.add("sdk.showConsentForm"); }
     };
     struct Offerwalls final : Fake, platform::Offerwalls {
         using Fake::Fake;

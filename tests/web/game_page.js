@@ -193,6 +193,15 @@ async function refuseSignIn(game, { withinMs = 3000, stepMs = 200 } = {}) {
   }
 }
 
+// The play button brings a full-screen ad unless one showed a short while ago: the player
+// closes it.
+async function closeFullscreenAd(game) {
+  const close = named((await game.dump()).tree, 'house_ad_close');
+  if (!close) return;
+  await game.tap(close);
+  await game.wait(300);
+}
+
 // From the main menu to the packs; `onPacks` runs once the packs scene has settled.
 async function openLevel1(game, onPacks) {
   await game.waitForScene('scene_main_menu', { withinMs: 10000 });
@@ -201,6 +210,7 @@ async function openLevel1(game, onPacks) {
   await game.tapName('button_play');
   await game.wait(800);
   await game.waitForScene('scene_packs');
+  await closeFullscreenAd(game);
   if (onPacks) await onPacks();
   await game.tapName('pack_1');
   await game.wait(1000);
