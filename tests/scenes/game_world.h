@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "dialogs/house_ad_sdk.h"
 #include "engine/base/console.h"
 #include "engine/display/group.h"
 #include "engine/display/image.h"
@@ -72,6 +73,9 @@ struct WorldOptions {
     std::function<void(platform::Services&, const std::filesystem::path& documents)> services{};
     // The game's own rewarded video over a scripted ad SDK, instead of a fake video.
     bool scriptedAdSdk = false;
+    // The game's own ads (full-screen, banner, consent, video) on the desktop's house ad SDK,
+    // instead of fakes.
+    std::optional<dialogs::HouseAdOptions> houseAds{};
 };
 
 inline WorldOptions playOptions() { return {.database = playDatabase}; }
@@ -93,6 +97,7 @@ public:
         appOptions.clock = clock;
         appOptions.database = writeDatabase(options);
         adjustServices = options.services;
+        houseAdOptions = options.houseAds;
         if (options.scriptedAdSdk) fakes.adStage = &stage();
         restart();
     }
@@ -102,6 +107,14 @@ public:
         app.reset();
         platform::Services services = fakes.make();
         if (adjustServices) adjustServices(services, headless.documents.path());
+        if (houseAdOptions) {
+            services.banners.reset();
+            services.fullScreenAds.reset();
+            services.adConsent.reset();
+            auto sdk = std::make_unique<dialogs::HouseAdSdk>(stage(), *houseAdOptions);
+            houseAdSdk = sdk.get();
+            services.useAdSdk(std::move(sdk), stage());
+        }
         app = std::make_unique<comm::App>(engine(), appOptions, std::move(services));
         EXPECT_TRUE(app->crosswordDB.loadErrors().empty()) << app->crosswordDB.loadErrors().front();
         settle(50);
@@ -268,6 +281,9 @@ public:
     testing_support::RecordingAudio* audio = nullptr;
     testing_support::FakePlatform fakes;
     std::function<void(platform::Services&, const std::filesystem::path&)> adjustServices;
+    std::optional<dialogs::HouseAdOptions> houseAdOptions;
+    // The house ad SDK of the App running, with `houseAds`.
+    dialogs::HouseAdSdk* houseAdSdk = nullptr;
     RecordingUrlOpener* urls = nullptr;  // the engine's
     comm::AppOptions appOptions;
     std::unique_ptr<comm::App> app;

@@ -12,10 +12,11 @@ namespace {
 // The headless play of the navigation, as the end-to-end run plays it on the game itself.
 TEST(NavigationScriptTest, MainMenuToALevelGridAndBackWithTheBackKey) {
     for (const char* device : {"iphone-x", "ipad"}) {
-        // The game's own rating question, which the script answers.
+        // The game's own rating question, which the script answers, and its own ads.
         game_testing::GameWorld world(
             {.device = device,
-             .services = [](platform::Services& services, const std::filesystem::path&) { services.rating.reset(); }});
+             .services = [](platform::Services& services, const std::filesystem::path&) { services.rating.reset(); },
+             .houseAds = dialogs::HouseAdOptions{}});
         world.go("scene_main_menu");
         auto script = engine::ScriptSource::open(std::string(TILWAN_SOURCE_DIR) +
                                                  "/tests/scripts/nav_main_to_levels.txt");
