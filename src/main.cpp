@@ -98,6 +98,10 @@ int main(int argc, char** argv) {
             *engine, std::move(appOptions),
             platform::Services::desktop(engine->folders().documents, std::move(houseAds), engine->stage()));
         houseAdSdk.connect({.pickGame = [&app] { return app.platform.houseAds->pickHouseGame(); },
+                            .addGameIcon = [&app](engine::Group& parent, const platform::HouseGame& game,
+                                                  float side) -> engine::DisplayObject& {
+                                return app.platform.houseAds->addGameIcon(parent, game, side);
+                            },
                             .openLink = [&engine](const std::string& link) { engine->urls().openURL(link); },
                             .safeAreaBottom = app.device.safeAreaBottom});
         engine->launch();

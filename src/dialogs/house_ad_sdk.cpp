@@ -228,12 +228,10 @@ void HouseAdSdk::showVideo(const std::string& unit) {
     ticker_ = scope_.performWithDelay(1000, [this] { tick(); }, secondsLeft_);
 }
 
-void HouseAdSdk::addGame(engine::Group& parent, const platform::HouseGame& game, float iconSide, float y) {
-    const bool hasIcon = !game.iconRes.empty() && game.iconRes.find("http") == std::string::npos;
-    auto& icon = hasIcon ? parent.add<engine::Image>(game.iconRes, iconSide, iconSide)
-                         : parent.add<engine::Image>("res/ui/congTilwan.png", iconSide, iconSide * 110 / 300);
-    icon.name = "house_ad_game_icon";
-    icon.y = y;
+engine::DisplayObject& HouseAdSdk::addGameIcon(engine::Group& parent, const std::optional<platform::HouseGame>& game,
+                                               float side) {
+    if (game && hooks_.addGameIcon) return hooks_.addGameIcon(parent, *game, side);
+    return parent.add<engine::Image>("res/ui/congTilwan.png", side * 300 / 110, side);
 }
 
 void HouseAdSdk::showFullscreen(const std::string& unit) {
@@ -256,7 +254,9 @@ void HouseAdSdk::showFullscreen(const std::string& unit) {
     const engine::Color blue = colors::toRGB(colors::darkBlue);
     addText(card, uiTexts::houseAdCaption, 26, 0, engine::Color::grey(0.55f), 0, top + 40);
     addLine(card, uiTexts::houseAdFromUs, 36, cardWidth * 0.7f, blue, 0, top + 110);
-    addGame(card, game.value_or(platform::HouseGame{}), iconSide, top + 180 + iconSide / 2);
+    engine::DisplayObject& icon = addGameIcon(card, game, game ? iconSide : iconSide * 0.5f);
+    icon.name = "house_ad_game_icon";
+    icon.y = top + 180 + iconSide / 2;
     const std::string name = game ? game->name : uiTexts::houseVideoTitle;
     addLine(card, name, game ? 50 : 36, cardWidth * 0.85f, engine::Color::grey(0.15f), 0, top + 240 + iconSide)
         .name = "house_ad_game_name";
@@ -296,22 +296,21 @@ void HouseAdSdk::showBanner(const std::string& unit) {
     face.fillColor = colors::toRGB(colors::darkBlue);
     swallowTouches(face);
     const float side = height - 20;
-    const bool hasIcon = game && !game->iconRes.empty() && game->iconRes.find("http") == std::string::npos;
-    auto& icon = hasIcon ? strip.add<engine::Image>(game->iconRes, side, side)
-                         : strip.add<engine::Image>("res/ui/congTilwan.png", side * 300 / 110, side);
-    icon.x = width / 2 - 20 - icon.width() / 2;
-    const float textRight = icon.x - icon.width() / 2 - 20;
+    engine::DisplayObject& icon = addGameIcon(strip, game, side);
+    const float iconWidth = game ? side : side * 300 / 110;
+    icon.x = width / 2 - 20 - iconWidth / 2;
+    const float textRight = icon.x - iconWidth / 2 - 20;
     const float nameWidth = width * 0.45f;
     auto& name = addLine(strip, game ? game->name : uiTexts::houseVideoTitle, 34, nameWidth, engine::Color::white(),
                          textRight - nameWidth / 2, 0);
     name.name = "house_banner_name";
-    addText(strip, uiTexts::houseAdCaption, 20, 0, colors::toRGB(colors::yellow), -width / 2 + 40, -height / 2 + 18);
+    addText(strip, uiTexts::houseAdCaption, 18, 0, colors::toRGB(colors::yellow), -width / 2 + 40, -height / 2 + 13);
     if (game && !game->link.empty()) {
-        auto& play = strip.add<engine::RoundedRect>(170, height - 36, 14);
+        auto& play = strip.add<engine::RoundedRect>(170, height - 44, 14);
         play.name = "house_banner_play";
         play.fillColor = colors::toRGB(colors::yellow);
         play.x = -width / 2 + 30 + 85;
-        play.y = 6;
+        play.y = 10;
         addLine(strip, uiTexts::houseBannerPlay, 30, 150, engine::Color::grey(0.15f), play.x, play.y);
         face.addTapListener([this, link = game->link](const engine::TapEvent&) {
             if (hooks_.openLink) hooks_.openLink(link);

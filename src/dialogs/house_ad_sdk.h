@@ -62,10 +62,12 @@ std::optional<HouseAdModes> parseHouseAdModes(const std::string& text);
 // "not-required", "required" or "no-form".
 std::optional<ConsentRegion> parseConsentRegion(const std::string& text);
 
-// What the SDK takes from the game once it is built: the maker's games its ads show, the link
-// opener and the room the home indicator takes at the bottom.
+// What the SDK takes from the game once it is built: the maker's games its ads show and their
+// icons, the link opener and the room the home indicator takes at the bottom.
 struct HouseAdHooks {
     std::function<std::optional<platform::HouseGame>()> pickGame;
+    std::function<engine::DisplayObject&(engine::Group& parent, const platform::HouseGame& game, float side)>
+        addGameIcon;
     std::function<void(const std::string& link)> openLink;
     float safeAreaBottom = 0;
 };
@@ -101,7 +103,9 @@ private:
     void showVideo(const std::string& unit);
     void showFullscreen(const std::string& unit);
     void showBanner(const std::string& unit);
-    void addGame(engine::Group& parent, const platform::HouseGame& game, float iconSide, float y);
+    // The game's icon, or the game's own logo without a game; `side` is its height.
+    engine::DisplayObject& addGameIcon(engine::Group& parent, const std::optional<platform::HouseGame>& game,
+                                       float side);
     void tick();
     void close();
     void answerConsent(bool personalised);
