@@ -1,19 +1,10 @@
 #include "model/crossword_db.h"
 
 #include "engine/base/console.h"
-
-namespace {
-
-#ifdef __EMSCRIPTEN__
-constexpr auto readPolicy = std::launch::deferred;
-#else
-constexpr auto readPolicy = std::launch::async;
-#endif
-
-}  // namespace
+#include "engine/base/worker_launch.h"
 
 std::shared_future<PuzzleDatabase> CrosswordDb::readAhead(const std::filesystem::path& databaseFile) {
-    return std::async(readPolicy, [databaseFile] { return readPuzzleDatabase(databaseFile); }).share();
+    return std::async(engine::workerLaunch(), [databaseFile] { return readPuzzleDatabase(databaseFile); }).share();
 }
 
 CrosswordDb::CrosswordDb(const std::filesystem::path& databaseFile, comm::DataSavers& stores,

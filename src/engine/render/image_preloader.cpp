@@ -3,20 +3,11 @@
 #include <algorithm>
 #include <chrono>
 
+#include "engine/base/worker_launch.h"
 #include "engine/render/image_scaling.h"
 #include "engine/render/pixel_file.h"
 
 namespace engine {
-namespace {
-
-#ifdef __EMSCRIPTEN__
-// The browser build has no threads: each picture is decoded when the renderer takes it.
-constexpr auto decodePolicy = std::launch::deferred;
-#else
-constexpr auto decodePolicy = std::launch::async;
-#endif
-
-}  // namespace
 
 ImagePreloader::~ImagePreloader() {
     for (auto& [path, decoding] : pending_) decoding.wait();
@@ -26,7 +17,7 @@ void ImagePreloader::preload(const std::vector<std::string>& paths, int maxWidth
     for (const auto& path : paths) {
         if (pending_.contains(path)) continue;
         pending_.emplace(
-            path, std::async(decodePolicy, [resources = resources_, path, maxWidth, maxHeight] {
+            path, std::async(workerLaunch(), [resources = resources_, path, maxWidth, maxHeight] {
                 Decoded decoded;
                 const PixelFile resolved = pixelFile(resources, path);
                 std::string file = resolved.path;
