@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "config/app_configuration.h"
 #include "dialogs/image_button.h"
@@ -23,6 +25,7 @@
 #include "scenes/game_context.h"
 #include "storage/app_settings.h"
 #include "ui/colors.h"
+#include "ui/comm_utils.h"
 #include "ui/sounds.h"
 
 namespace play {
@@ -111,13 +114,24 @@ void LevelCompletion::grantStar(int oldStars, int newStars,
     for (int i = oldStars + 1, k = 0; i <= newStars && i <= 3; ++i, ++k) {
         engine::Image* old = headerStars[static_cast<std::size_t>(i - 1)].get();
         if (!old || !old->parent()) continue;
-        auto& star = old->parent()->add<engine::Image>("res/ui/starFilled.png", old->width(), old->height());
+        // Drawn from art ten times the header star's size, so that it is sharp at the start of its
+        // flight; once it has landed it takes the header's own picture.
+        auto& star =
+            old->parent()->add<engine::Image>("res/ui/starFilled_fly.png", old->width(), old->height());
         star.name = "granted_star_" + std::to_string(i);
         star.x = old->x;
         star.y = old->y;
         old->isVisible = false;
-        transitions.from(
-            star, {.alpha = 0, .xScale = 10, .yScale = 10, .rotation = 70, .time = 1000, .delay = 300 * k});
+        transitions.from(star, {.alpha = 0,
+                                .xScale = 10,
+                                .yScale = 10,
+                                .rotation = 70,
+                                .time = 1000,
+                                .delay = 300 * k,
+                                .onComplete = [landed = engine::Ref<engine::Image>(star)] {
+                                    if (engine::Image* done = landed.get())
+                                        done->setPath("res/ui/starFilled.png");
+                                }});
     }
 }
 
@@ -227,14 +241,18 @@ void LevelCompletion::showLevelCompleted(std::optional<int> openedPack) {
                                        static_cast<int>(settings.getInt(AppSettings::rankOnLevel)));
     if (showRank) cardH += 160 * s;
 
+    // The band and the foot reach a little over the body, so that no seam line shows where the
+    // pieces of the card meet.
+    constexpr float seamOverlap = 4;
+    const float bodyY = cardH / 2 - 30;
     auto& mid = card.add<engine::Image>("res/ui/dialog_big_mid1px.png", cardW, cardH);
     mid.name = "completion_body";
-    mid.y = cardH / 2 - 30;
+    mid.y = bodyY;
     const float topH = cardW * 85 / 762, bottomH = cardW * 41 / 762;
     auto& top = card.add<engine::Image>("res/ui/dialog_big_top.png", cardW, topH);
-    top.y = mid.y - cardH / 2 - topH / 2;
+    top.y = bodyY - cardH / 2 - topH / 2 + seamOverlap;
     auto& bottom = card.add<engine::Image>("res/ui/dialog_big_bott.png", cardW, bottomH);
-    bottom.y = mid.y + cardH / 2 + bottomH / 2;
+    bottom.y = bodyY + cardH / 2 + bottomH / 2 - seamOverlap;
 
     if (openedPack) {
         auto& pack = card.add<engine::Image>("res/ui/New-pack.png");
@@ -243,11 +261,13 @@ void LevelCompletion::showLevelCompleted(std::optional<int> openedPack) {
         transitions.from(pack, {.xScale = 0.01f, .yScale = 0, .time = 400, .delay = 2500});
     }
 
+    // The stars sit on the band at the top of the card.
+    const float starSize = 100 * s;
     for (int i = 1; i <= 3; ++i) {
-        auto& empty = card.add<engine::Image>("res/ui/starEmpty.png", 100, 100);
-        empty.x = static_cast<float>(i - 2) * 105;
-        empty.y = cardH / 2;
-        auto& full = card.add<engine::Image>("res/ui/star_100.png", 100, 100);
+        auto& empty = card.add<engine::Image>("res/ui/starEmpty.png", starSize, starSize);
+        empty.x = static_cast<float>(i - 2) * 105 * s;
+        empty.y = top.y;
+        auto& full = card.add<engine::Image>("res/ui/star_100.png", starSize, starSize);
         full.name = "completion_star_" + std::to_string(i);
         full.x = empty.x;
         full.y = empty.y;
@@ -260,10 +280,11 @@ void LevelCompletion::showLevelCompleted(std::optional<int> openedPack) {
     transitions.performWithDelay(
         300, [&sounds] { sounds.play(sounds.levelFinished); }, 1, engine::Ref<>(card));
 
+    const float textWidth = cardW - 60 * s;
     auto& bravo =
         card.add<engine::Text>(uiTexts::bravo, engine::TextStyle{font, 90, 0, engine::TextAlign::center});
     bravo.name = "completion_title";
-    bravo.y = cardH / 6;
+    comm::utils::fitText(bravo, textWidth, 130 * s);
 
     transitions.from(card, {.xScale = 0.1f, .yScale = 0.1f, .time = 700, .easing = engine::easing::inQuad});
     transitions.from(card, {.y = card.y + 150, .time = 700, .easing = engine::easing::outQuad});
@@ -271,20 +292,23 @@ void LevelCompletion::showLevelCompleted(std::optional<int> openedPack) {
     auto& gift = card.add<engine::Text>(uiTexts::giftLine(LevelProgress::threeStarsCoins),
                                         engine::TextStyle{font, 42, 0, engine::TextAlign::center});
     gift.name = "completion_gift";
-    gift.y = cardH - 0.6f * 92 * s;
+    comm::utils::fitText(gift, textWidth, 80 * s);
 
+    // The lines in order down the card, each as high as its letters (one em): title, rank.
+    std::vector<std::pair<engine::DisplayObject*, float>> lines{{&bravo, bravo.style().size}};
     if (showRank) {
         // Label and number are one line: it shrinks as one when it would leave the card.
         auto& line = card.add<engine::Group>();
         line.name = "completion_rank_line";
-        line.y = 0.72f * cardH;
         auto& label = line.add<engine::Text>(
             uiTexts::rankLabel, engine::TextStyle{settings.getText(AppSettings::lightNumbersFont), 54, 0,
                                                   engine::TextAlign::center});
         label.name = "completion_rank_label";
         const int rankNum = static_cast<int>(settings.getInt(AppSettings::rankNum));
+        const double start = rankNum * (rankNum < 10 ? 10 : rankNum < 100 ? 3 : 2);
+        // Measured at the count's first and widest value.
         auto& number = line.add<engine::Text>(
-            std::to_string(rankNum),
+            std::to_string(static_cast<int>(start)),
             engine::TextStyle{settings.getText(AppSettings::numbersFont), 52, 0, engine::TextAlign::center});
         number.name = "completion_rank";
         label.x = 0.6f * number.width();
@@ -292,7 +316,7 @@ void LevelCompletion::showLevelCompleted(std::optional<int> openedPack) {
         const float reach = std::max(label.x + label.width() / 2, number.width() / 2 - number.x);
         const float room = cardW / 2 - rankLineMargin * s;
         if (reach > room) line.xScale = line.yScale = room / reach;
-        gift.y = gift.y - 40 + label.height() / 2;
+        lines.push_back({&line, std::max(label.style().size, number.style().size) * line.yScale});
         number.setText("");
         transitions.from(label, {.alpha = 0,
                                  .xScale = 2.2f,
@@ -306,7 +330,6 @@ void LevelCompletion::showLevelCompleted(std::optional<int> openedPack) {
                                   .time = 500,
                                   .delay = 500,
                                   .easing = engine::easing::outBack});
-        const double start = rankNum * (rankNum < 10 ? 10 : rankNum < 100 ? 3 : 2);
         transitions.animate({.from = start,
                              .to = static_cast<double>(rankNum),
                              .time = 1500,
@@ -324,6 +347,20 @@ void LevelCompletion::showLevelCompleted(std::optional<int> openedPack) {
     transitions.to(gift, {.alpha = 0, .time = 300, .delay = 1400});
 
     const float buttonH = cardW * 102 / 618;
+    // The lines that stay spread with equal room above, between and below them from the stars on
+    // the band to the button; the gift line, gone after a moment, stands in the middle of the room
+    // under them, clear of the button.
+    const float roomTop = top.y + starSize / 2, roomBottom = cardH - buttonH;
+    float used = 0;
+    for (const auto& line : lines) used += line.second;
+    const float gap = std::max(0.0f, (roomBottom - roomTop - used) / static_cast<float>(lines.size() + 1));
+    float lineTop = roomTop + gap;
+    for (const auto& [line, height] : lines) {
+        line->y = lineTop + height / 2;
+        lineTop += height + gap;
+    }
+    gift.y = roomBottom - gap / 2;
+
     auto& next = card.add<dialogs::ImageButton>(stage, "res/ui/ok-Rectangle-1.png",
                                                 "res/ui/ok-Rectangle-2.png", cardW, buttonH);
     next.name = "completion_next";

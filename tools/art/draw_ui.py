@@ -574,6 +574,14 @@ def star_filled():
     return s
 
 
+@image("starFilled_fly")
+def star_filled_fly():
+    """The header star as it flies in from ten times its size: the same drawing at 10x the pixels."""
+    s = Svg(53, 51, 10)
+    star(s, 26.5, 27, 23)
+    return s
+
+
 @image("starEmpty")
 def star_empty():
     s = Svg(53, 51, 1)
