@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "dialogs/popup.h"
+#include "model/clue.h"
+#include "model/crossword.h"
 #include "model/ui_texts.h"
 #include "scenes/game_world.h"
 #include "scenes/scene_levels.h"
@@ -66,8 +69,46 @@ std::string label(const engine::DisplayObject& object) {
     return object.name.empty() ? "an object" : object.name;
 }
 
+// The first thing drawn in a group is the panel its texts sit on; a panel drawn in pieces of one
+// width stacked on each other (a band, a body, a foot) counts as one.
+std::vector<const engine::DisplayObject*> panelPieces(const engine::Group& group) {
+    std::vector<const engine::DisplayObject*> pieces;
+    Box panel{};
+    for (const auto& child : group.children()) {
+        if (!shows(*child)) continue;
+        if (dynamic_cast<const engine::Text*>(child.get())) return pieces;
+        pieces.push_back(child.get());
+        panel = boxOf(*child);
+        break;
+    }
+    for (bool grown = !pieces.empty(); grown;) {
+        grown = false;
+        for (const auto& child : group.children()) {
+            if (!shows(*child) || !dynamic_cast<const engine::Image*>(child.get()) ||
+                std::find(pieces.begin(), pieces.end(), child.get()) != pieces.end())
+                continue;
+            const Box piece = boxOf(*child);
+            const bool sameWidth =
+                std::abs(piece.x0 - panel.x0) <= tolerance && std::abs(piece.x1 - panel.x1) <= tolerance;
+            if (!sameWidth || piece.y0 > panel.y1 + tolerance || piece.y1 < panel.y0 - tolerance) continue;
+            pieces.push_back(child.get());
+            panel = {panel.x0, std::min(panel.y0, piece.y0), panel.x1, std::max(panel.y1, piece.y1)};
+            grown = true;
+        }
+    }
+    return pieces;
+}
+
 void checkTexts(const engine::Group& group, float screenWidth, std::vector<std::string>& faults) {
     const auto& children = group.children();
+    const std::vector<const engine::DisplayObject*> pieces = panelPieces(group);
+    Box panel{0, 0, 0, 0};
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const Box piece = boxOf(*pieces[i]);
+        panel = i == 0 ? piece
+                       : Box{std::min(panel.x0, piece.x0), std::min(panel.y0, piece.y0),
+                             std::max(panel.x1, piece.x1), std::max(panel.y1, piece.y1)};
+    }
     for (const auto& child : children) {
         if (!shows(*child)) continue;
         if (auto* inner = dynamic_cast<const engine::Group*>(child.get()))
@@ -77,20 +118,20 @@ void checkTexts(const engine::Group& group, float screenWidth, std::vector<std::
         const Box ink = inkBox(*text);
         if (ink.x0 < -tolerance || ink.x1 > screenWidth + tolerance)
             faults.push_back(label(*text) + " " + ink.describe() + " leaves the screen");
-        bool first = true;
+        if (!pieces.empty()) {
+            if (panel.x0 < -tolerance || panel.x1 > screenWidth + tolerance)
+                faults.push_back("the panel " + label(*pieces.front()) + " " + panel.describe() + " of " +
+                                 label(*text) + " leaves the screen");
+            if (!ink.inside(panel))
+                faults.push_back(label(*text) + " " + ink.describe() + " leaves its panel " +
+                                 label(*pieces.front()) + " " + panel.describe());
+        }
         for (const auto& sibling : children) {
             if (sibling.get() == child.get() || !shows(*sibling)) continue;
+            if (std::find(pieces.begin(), pieces.end(), sibling.get()) != pieces.end()) continue;
             auto* siblingText = dynamic_cast<const engine::Text*>(sibling.get());
             if (siblingText && siblingText->text().empty()) continue;
             const Box other = siblingText ? inkBox(*siblingText) : boxOf(*sibling);
-            // The first thing drawn in a group is the panel its texts sit on.
-            if (first && !siblingText && (other.x0 < -tolerance || other.x1 > screenWidth + tolerance))
-                faults.push_back("the panel " + label(*sibling) + " " + other.describe() + " of " + label(*text) +
-                                 " leaves the screen");
-            if (first && !siblingText && !ink.inside(other))
-                faults.push_back(label(*text) + " " + ink.describe() + " leaves its panel " +
-                                 label(*sibling) + " " + other.describe());
-            first = false;
             // A picture wider and taller than the text is a backdrop layered behind it.
             const bool backdrop = !siblingText && other.x1 - other.x0 > ink.x1 - ink.x0 &&
                                   other.y1 - other.y0 > ink.y1 - ink.y0;
@@ -111,6 +152,29 @@ struct Screen {
 void showDialog(GameWorld& world, const char* title, const std::string& body) {
     dialogs::popup::show(world.scenes(), dialogs::okDialog(title, body, uiTexts::ok));
     world.settle(600);
+}
+
+// The camera clue of level 2 with a three-digit coin counter.
+void showCameraClue(GameWorld& world) {
+    world.app->coinsManager.update(290 - world.app->coinsManager.coins());
+    world.openLevel(2);
+    world.drag({{5, 8}, {6, 8}, {7, 8}});
+    world.settle(2500);
+}
+
+// Level 1 finished on disk with two stars stored: the board grants the third and shows the card,
+// with the rank line (a four-digit rank that counts down from twice itself).
+void showCompletionCard(GameWorld& world, int settleMs) {
+    std::vector<std::string> answers;
+    for (const Clue& clue : world.app->crosswordDB.loadPuzzle(1)->allClues())
+        answers.push_back(clue.getAnswer());
+    world.solveOnDisk(1, answers);
+    world.setStars(1, 2);
+    world.app->settings.set(AppSettings::rankNum, 1234);
+    world.app->settings.set(AppSettings::rankOnLevel, 1000);
+    world.openLevel(1);
+    for (int waited = 0; !world.find("completion_card") && waited < 3000; waited += 100) world.settle(100);
+    world.settle(settleMs);
 }
 
 const std::vector<Screen>& screens() {
@@ -149,6 +213,19 @@ const std::vector<Screen>& screens() {
              w.app->toast.show(uiTexts::signInToast, dialogs::ToastOptions{.duration = 1200});
              w.settle(500);
          }},
+        {"settings panel",
+         [](GameWorld& w) {
+             w.go("scene_main_menu"), w.settle(3000);
+             w.tap(w.get<engine::DisplayObject>("button_settings")), w.settle(600);
+         }},
+        {"camera clue with 290 coins", showCameraClue},
+        {"get-hints dialog over the camera clue",
+         [](GameWorld& w) {
+             showCameraClue(w);
+             w.tap(w.get<engine::DisplayObject>("puzzle_coins_area")), w.settle(700);
+         }},
+        {"completion card with its gift line", [](GameWorld& w) { showCompletionCard(w, 800); }},
+        {"completion card with its rank line", [](GameWorld& w) { showCompletionCard(w, 3500); }},
     };
     return all;
 }
