@@ -124,4 +124,48 @@ done
 python3 "$root/tests/scripts/play_level1.py" "$tilwan" "$work/play" --device iphone-x
 # A player whose last known rank is close to their stars: the card counts down to it.
 python3 "$root/tests/scripts/play_level1.py" "$tilwan" "$work/rank" --device iphone-4 --rank 123
+
+# News from a loopback configuration, every kind: the first launch fetches it, the next shows the
+# badge, and a tap presents the news. Links go to a stand-in opener that writes them down.
+mkdir -p "$work/bin"
+printf '#!/bin/sh\nprintf "%%s\\n" "$1" >>"%s"\n' "$work/opened" >"$work/bin/xdg-open"
+chmod +x "$work/bin/xdg-open"
+printf 'not a picture\n' >"$work/not_a_picture.png"
+news_play() {  # kind, configuration (JSON), the link that must open, script lines...
+  local kind=$1 config=$2 link=$3; shift 3
+  printf '%s\n' "$config" >"$work/news_$kind.json"
+  local picture="$root/res/ui/house/huroof@2x.png"
+  [ "$kind" = no_picture ] && picture="$work/not_a_picture.png"
+  loopback_server news_server --config "$work/news_$kind.json" --file "/promo.png=$picture"
+  config=${config//SERVER/$news_server}
+  printf '%s\n' "$config" >"$work/news_$kind.json"
+  rm -rf "$work/news" "$work/opened"
+  printf 'wait 300\nquit\n' >"$work/fetch.txt"
+  printf 'wait 1500\ntapName news_logo_image\nwait 2000\n' >"$work/news.txt"
+  printf '%s\n' "$@" >>"$work/news.txt"
+  for script in fetch news; do
+    PATH="$work/bin:$PATH" "$tilwan" --headless --data-dir "$work/news" --config-url "$news_server/config" \
+      --script "$work/$script.txt" 2>"$work/log" || { cat "$work/log" >&2; fail "the $kind news play failed"; }
+  done
+  grep -qxF "$link" "$work/opened" 2>/dev/null || fail "the $kind news did not open $link"
+}
+news_play text '{"promoUpdates": 1, "promoType": "text", "promoContent": "هل جربت لعبتنا الجديدة؟",
+  "promoShowHeader": true, "promoLink": "https://maker.example/news"}' https://maker.example/news \
+  'expectText أخبار فنارو' 'expectText نعم' 'tapName popup_positive' 'wait 500'
+news_play link '{"promoUpdates": 1, "promoType": "link", "promoLink": "https://maker.example/page"}' \
+  https://maker.example/page
+news_play new_version '{"promoType": "newVersion", "promoContent": "2", "promoLevelLimit": 50,
+  "appPageLink": "https://store.example/tilwan"}' https://store.example/tilwan \
+  'expectText نسخة جديدة' 'tapName popup_positive' 'wait 500'
+# A new version is not marked as seen: the next launch has the badge again.
+printf 'wait 1500\ntapName news_logo_image\nwait 600\nexpectText نسخة جديدة\n' >"$work/again.txt"
+PATH="$work/bin:$PATH" "$tilwan" --headless --data-dir "$work/news" --config-url "$news_server/config" \
+  --script "$work/again.txt" 2>"$work/log" \
+  || { cat "$work/log" >&2; fail "the new version's badge did not come back"; }
+news_play image '{"promoUpdates": 1, "promoType": "image", "promoContent": "SERVER/promo.png",
+  "promoLink": "https://maker.example/offer"}' https://maker.example/offer \
+  'tapName news_picture_image' 'wait 300'
+news_play no_picture '{"promoUpdates": 1, "promoType": "image", "promoContent": "SERVER/promo.png",
+  "promoLink": "https://maker.example/offer"}' https://maker.example/offer
+
 echo "headless: ok"

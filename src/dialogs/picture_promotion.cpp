@@ -4,6 +4,7 @@
 #include "engine/base/console.h"
 #include "engine/display/image.h"
 #include "engine/display/rect.h"
+#include "engine/net/http.h"
 #include "engine/render/png_io.h"
 #include "engine/scene/stage.h"
 #include "ui/colors.h"
@@ -11,16 +12,9 @@
 
 namespace dialogs {
 
-bool promotionAddressAllowed(const std::string& url) {
-    if (url.starts_with("https://")) return true;
-    for (const char* local : {"http://127.0.0.1:", "http://127.0.0.1/", "http://localhost:", "http://localhost/"})
-        if (url.starts_with(local)) return true;
-    return false;
-}
-
 PicturePromotion::PicturePromotion(const NewsContext& news, const std::string& url, std::string link)
     : news_(news), link_(std::move(link)), scope_(news.stage) {
-    if (!promotionAddressAllowed(url)) {
+    if (!engine::net::isSecureOrLoopback(url)) {
         engine::console("news: the promotion picture " + url + " is not an https address; its link opens instead");
         openLink(news_.urls, link_);
         return;

@@ -36,7 +36,4 @@ private:
     engine::Ref<engine::Group> group_;
 };
 
-// Whether `url` may be fetched for a promotion: https, or plain http to this machine only.
-bool promotionAddressAllowed(const std::string& url);
-
 }  // namespace dialogs
