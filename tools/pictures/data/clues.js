@@ -9,6 +9,8 @@ export const NAME_FIXES = {
   TZ: 'تنزانيا',
   CZ: 'التشيك',
   MM: 'ميانمار',
+  BY: 'بيلاروسيا',
+  BA: 'البوسنة',
 };
 
 // Flags. Left out on purpose (the build refuses the first two): flags that lose a part in grey,
@@ -32,6 +34,10 @@ export const FLAGS = [
   ['RS', 7], ['CI', 7], ['ML', 7], ['UG', 7], ['AM', 8], ['AZ', 8], ['BN', 8], ['KH', 8],
   ['MM', 8], ['AO', 8], ['MZ', 8], ['SK', 8], ['SI', 8], ['EE', 8], ['LV', 8], ['LT', 8],
   ['LU', 8], ['KG', 9], ['BT', 9], ['NA', 9], ['SC', 9],
+  // Added with packs 15 to 28.
+  ['BA', 8], ['GT', 8], ['TM', 9], ['MD', 9],
+  ['BS', 9], ['BB', 9], ['FJ', 9], ['TO', 9], ['LI', 9],
+  ['GM', 9], ['BJ', 9], ['TG', 9], ['SL', 9], ['GA', 9], ['HN', 9], ['HT', 9], ['ER', 9],
 ].map(([code, score]) => ({ code, score }));
 
 // Maps: countries with a shape players know and borders nobody in the region disputes.
@@ -70,6 +76,17 @@ export const MAPS = [
   { code: 'MX', score: 5 },
   { code: 'CU', score: 5, also: ['USNB Guantanamo Bay'] },
   { code: 'NG', score: 8 },
+  // Added with packs 15 to 28.
+  { code: 'HU', score: 8 },
+  { code: 'BY', score: 8 },
+  { code: 'TD', score: 8 },
+  { code: 'LA', score: 9 },
+  { code: 'UZ', score: 9 },
+  { code: 'NE', score: 9 },
+  { code: 'CM', score: 9 },
+  { code: 'ZM', score: 9 },
+  { code: 'ZW', score: 9 },
+  { code: 'BW', score: 9 },
 ];
 
 // Drawings. kind: shadow (thel/), camera (cam/), zoom (clz/), picture (pic/), double (pic/
@@ -252,6 +269,51 @@ export const DRAWINGS = [
   { kind: 'zoom', name: 'shell', emoji: '🐚', set: 'noto', a: 'صدفة', score: 6, crop: [2, 0.5, 0.5] },
   { kind: 'zoom', name: 'feather', emoji: '🪶', set: 'noto', a: 'ريشة', score: 6, crop: [2, 0.5, 0.45] },
   { kind: 'picture', name: 'dodo', emoji: '🦤', set: 'noto', a: 'دودو', score: 8, cat: 'glint' },
+  // Added with packs 15 to 28: harder names.
+  { kind: 'shadow', name: 'bison', emoji: '🦬', set: 'noto', a: 'بيسون', score: 8 },
+  { kind: 'shadow', name: 'otter', emoji: '🦦', set: 'noto', a: 'قضاعة', score: 9 },
+  { kind: 'shadow', name: 'raccoon', emoji: '🦝', set: 'noto', a: 'راكون', score: 8 },
+  { kind: 'shadow', name: 'water_buffalo', emoji: '🐃', set: 'noto', a: 'جاموس', score: 7 },
+  { kind: 'shadow', name: 'orangutan', emoji: '🦧', set: 'noto', a: 'إنسان الغاب', score: 8 },
+  { kind: 'shadow', name: 'saw', emoji: '🪚', set: 'noto', a: 'منشار', score: 7 },
+  { kind: 'shadow', name: 'pick', emoji: '⛏️', set: 'noto', a: 'معول', score: 8 },
+  { kind: 'shadow', name: 'boomerang', emoji: '🪃', set: 'noto', a: 'بومرنغ', score: 9, alt: ['بومرنج'] },
+  { kind: 'shadow', name: 'trumpet', emoji: '🎺', set: 'noto', a: 'بوق', score: 7 },
+  { kind: 'shadow', name: 'dagger', emoji: '🗡️', set: 'noto', a: 'خنجر', score: 7 },
+  { kind: 'shadow', name: 'maple_leaf', emoji: '🍁', set: 'noto', a: 'قيقب', score: 9 },
+  { kind: 'shadow', name: 'hook', emoji: '🪝', set: 'noto', a: 'خطاف', score: 8 },
+  { kind: 'camera', name: 'jellyfish', emoji: '🪼', set: 'noto', a: 'قنديل البحر', score: 7 },
+  { kind: 'camera', name: 'caterpillar', emoji: '🐛', set: 'noto', a: 'يرقة', score: 7 },
+  { kind: 'camera', name: 'peanuts', emoji: '🥜', set: 'noto', a: 'فول سوداني', score: 7 },
+  { kind: 'camera', name: 'ginger', emoji: '🫚', set: 'noto', a: 'زنجبيل', score: 7 },
+  { kind: 'camera', name: 'pea_pod', emoji: '🫛', set: 'noto', a: 'بازلاء', score: 7, alt: ['بازيلا'] },
+  { kind: 'camera', name: 'mate', emoji: '🧉', set: 'noto', a: 'متة', score: 8 },
+  { kind: 'camera', name: 'pawn', emoji: '♟️', set: 'noto', a: 'بيدق', score: 9 },
+  { kind: 'camera', name: 'stethoscope', emoji: '🩺', set: 'noto', a: 'سماعة', score: 7 },
+  { kind: 'zoom', name: 'sunflower', emoji: '🌻', set: 'noto', a: 'عباد الشمس', score: 7, crop: [2, 0.5, 0.4] },
+  { kind: 'zoom', name: 'sheaf', emoji: '🌾', set: 'noto', a: 'سنبلة', score: 7, crop: [2, 0.5, 0.35] },
+  { kind: 'zoom', name: 'lotus', emoji: '🪷', set: 'noto', a: 'لوتس', score: 8, crop: [2, 0.5, 0.45] },
+  { kind: 'zoom', name: 'abacus', emoji: '🧮', set: 'noto', a: 'معداد', score: 9, crop: [2, 0.5, 0.5] },
+  { kind: 'picture', name: 'prayer_beads', emoji: '📿', set: 'noto', a: 'مسبحة', score: 7, cat: 'thg' },
+  { kind: 'zoom', name: 'croissant', emoji: '🥐', set: 'noto', a: 'كرواسون', score: 8, crop: [1.4, 0.45, 0.5], alt: ['كرواسان'] },
+  { kind: 'double', name: 'telescope', emoji: '🔭', set: 'twemoji', set2: 'noto', a: 'مقراب', score: 8, cat: 'thg' },
+  { kind: 'double', name: 'radio', emoji: '📻', set: 'twemoji', set2: 'noto', a: 'مذياع', score: 7, cat: 'thg' },
+  { kind: 'double', name: 'amphora', emoji: '🏺', set: 'twemoji', set2: 'noto', a: 'جرة', score: 8, cat: 'thg' },
+  { kind: 'double', name: 'ferry', emoji: '⛴️', set: 'twemoji', set2: 'noto', a: 'عبارة', score: 8, cat: 'thg' },
+  { kind: 'double', name: 'aerial_tramway', emoji: '🚡', set: 'twemoji', set2: 'noto', a: 'تلفريك', score: 9, cat: 'thg' },
+  { kind: 'double', name: 'canoe', emoji: '🛶', set: 'twemoji', set2: 'noto', a: 'زورق', score: 7, cat: 'thg' },
+  { kind: 'double', name: 'sled', emoji: '🛷', set: 'twemoji', set2: 'noto', a: 'زلاجة', score: 8, cat: 'thg' },
+  { kind: 'picture', name: 'alembic', emoji: '⚗️', set: 'noto', a: 'إنبيق', score: 9, cat: 'thg' },
+  { kind: 'picture', name: 'oil_lamp', emoji: '🪔', set: 'noto', a: 'سراج', score: 8, cat: 'thg' },
+  { kind: 'picture', name: 'screwdriver', emoji: '🪛', set: 'noto', a: 'مفك', score: 7, cat: 'thg' },
+  { kind: 'picture', name: 'clamp', emoji: '🗜️', set: 'noto', a: 'ملزمة', score: 9, cat: 'thg' },
+  { kind: 'picture', name: 'gear', emoji: '⚙️', set: 'noto', a: 'ترس', score: 8, cat: 'thg' },
+  { kind: 'picture', name: 'shield', emoji: '🛡️', set: 'noto', a: 'درع', score: 7, cat: 'thg' },
+  { kind: 'picture', name: 'extinguisher', emoji: '🧯', set: 'noto', a: 'مطفأة', score: 8, cat: 'thg' },
+  { kind: 'picture', name: 'knot', emoji: '🪢', set: 'noto', a: 'عقدة', score: 7, cat: 'thg' },
+  { kind: 'picture', name: 'paperclip', emoji: '📎', set: 'noto', a: 'مشبك', score: 8, cat: 'thg' },
+  { kind: 'picture', name: 'jar', emoji: '🫙', set: 'noto', a: 'مرطبان', score: 8, cat: 'thg' },
+  { kind: 'picture', name: 'banjo', emoji: '🪕', set: 'noto', a: 'بانجو', score: 9, cat: 'thg' },
 ];
 
 // Sums: [left, operator, right, score]; the answer is the result in words.
