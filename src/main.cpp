@@ -87,6 +87,7 @@ int main(int argc, char** argv) {
         appOptions.clockUrl = line.clockUrl;
         appOptions.databaseAhead = std::move(databaseAhead);
         appOptions.leaderboardSeed = line.leaderboard;
+        appOptions.installedApps = line.installedApps;
         auto houseAds = std::make_unique<dialogs::HouseAdSdk>(
             engine->stage(), dialogs::HouseAdOptions{.countdownSeconds = line.videoSeconds,
                                                      .mode = line.houseVideo,

@@ -16,9 +16,11 @@
 #include "dialogs/app_rater.h"
 #include "dialogs/desktop_game_network.h"
 #include "dialogs/logo_promotion.h"
+#include "dialogs/desktop_share.h"
 #include "engine/base/console.h"
 #include "engine/display/group.h"
 #include "engine/display/image.h"
+#include "engine/runtime/clipboard.h"
 #include "engine/runtime/engine.h"
 #include "model/ui_texts.h"
 #include "scenes/scene_main_menu.h"
@@ -69,7 +71,7 @@ App::App(engine::Engine& engine, AppOptions appOptions, platform::Services servi
                  }),
       levelProgress(settings, configuration, crosswordDB, levelStars, coinsManager),
       toast(scope),
-      follow(configuration, *platform.share),
+      follow(configuration, shareService()),
       howToPlay(scope),
       context{engine.stage(), scope,       engine.urls(), device,        settings,      configuration,
               eventRecorder,  sounds,      coinsManager,  networkClock,  dateTimeUtils, clueHintsState,
@@ -101,6 +103,23 @@ void App::tellSavingFailed() {
         "storage: progress cannot be saved; the player is told, and it is kept in memory and written "
         "at the next change, at suspend or at quit");
     toast.show(uiTexts::saveFailed, dialogs::ToastOptions{.duration = 3000});
+}
+
+platform::Share& App::shareService() {
+    // The desktop's share service is the game's own (toasts, the clipboard, the browser); a
+    // device or a test brings its own.
+    if (!platform.share) {
+        std::filesystem::path documents = engine.folders().documents;
+        if (documents.filename().empty()) documents = documents.parent_path();
+        platform.share = std::make_unique<dialogs::DesktopShare>(dialogs::DesktopShare::Desktop{
+            .installedApps = [this] { return options.installedApps.value_or(settings.getText(AppSettings::installedApps)); },
+            .sharedFolder = documents.parent_path() / (documents.filename().string() + "-shared"),
+            .urls = engine.urls(),
+            .toast = toast,
+            .copyText = engine::copyToClipboard,
+        });
+    }
+    return *platform.share;
 }
 
 void App::startUp() {

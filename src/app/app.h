@@ -74,6 +74,9 @@ struct AppOptions {
     std::shared_future<PuzzleDatabase> databaseAhead;
     // Written into the desktop game network's store at start-up (DesktopGameNetwork::seed).
     std::optional<nlohmann::json> leaderboardSeed;
+    // The desktop: the network apps that count as installed for this run, instead of the
+    // `installedApps` setting.
+    std::optional<std::string> installedApps;
 };
 
 class App {
@@ -152,6 +155,7 @@ private:
     void buildAds();
     void tellSavingFailed();
     void addNewsAndHouseAds();
+    platform::Share& shareService();
 
     const engine::DeviceClock& clock() const { return *options.clock; }
 

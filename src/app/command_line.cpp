@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "dialogs/desktop_game_network.h"
+#include "dialogs/share_network.h"
 #include "ui/device_profiles.h"
 
 namespace comm {
@@ -91,6 +92,15 @@ std::variant<CommandLine, CommandLineError> parseCommandLine(const std::vector<s
             if (!(error = needValue())) line.configUrl = *value;
         } else if (option == "--clock-url") {
             if (!(error = needValue())) line.clockUrl = *value;
+        } else if (option == "--installed-apps") {
+            if (!(error = needValue())) {
+                std::vector<std::string> unknown;
+                dialogs::parseNetworkList(*value, unknown);
+                if (!unknown.empty())
+                    return CommandLineError{"--installed-apps: '" + unknown.front() +
+                                            "' is not facebook, twitter, instagram or whatsapp"};
+                line.installedApps = *value;
+            }
         } else if (option == "--house-video") {
             if (!(error = needValue())) {
                 auto mode = dialogs::parseHouseVideoMode(*value);
@@ -139,8 +149,8 @@ std::string usage() {
         "usage: tilwan [--data-dir DIR] [--device PROFILE] [--window WxH] [--headless]\n"
         "              [--script FILE] [--screenshot FILE] [--config-url URL] [--clock-url URL]\n"
         "              [--house-video MODE] [--video-seconds N] [--leaderboard JSON]\n"
-        "              [--house-ads MODES] [--ad-consent REGION] [--verbose] [--help]\n"
-        "              [--version]\n"
+        "              [--house-ads MODES] [--ad-consent REGION] [--installed-apps LIST]\n"
+        "              [--verbose] [--help] [--version]\n"
         "\n"
         "  --data-dir DIR     keep the saves in DIR (default $XDG_DATA_HOME/tilwan or "
         "~/.local/share/tilwan)\n"
@@ -164,6 +174,8 @@ std::string usage() {
         "  --ad-consent REGION\n"
         "                     the player's consent region: not-required (default), required (the\n"
         "                     consent form shows until answered) or no-form\n"
+        "  --installed-apps LIST  the social apps that count as installed, such as twitter,whatsapp\n"
+        "                     (none for no app; default: the installedApps setting, all four)\n"
         "  --verbose          also print the debug lines (by default only warnings and errors)\n"
         "  --help             this text\n"
         "  --version          the game's version\n"

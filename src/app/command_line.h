@@ -23,6 +23,8 @@ struct CommandLine {
     std::optional<std::string> screenshot;  // written when the run ends
     std::optional<std::string> configUrl;
     std::optional<std::string> clockUrl;
+    // The social network apps that count as installed on the desktop, separated by commas.
+    std::optional<std::string> installedApps;
     // How the desktop's house video behaves, and how long it counts down.
     dialogs::HouseVideoMode houseVideo = dialogs::HouseVideoMode::normal;
     int videoSeconds = 5;

@@ -20,10 +20,11 @@ struct ShippedContent {
     const char* shortLink = "https://tilwan.example/get";
     // The ad network's published test unit, until the live one is configured remotely.
     const char* backPlacementUnit = "ca-app-pub-3940256099942544/1033173712";
-    const char* instagramApp = "instagram://user?username=tilwan.game";
-    const char* instagramWeb = "https://www.instagram.com/tilwan.game";
-    const char* twitterApp = "twitter://user?screen_name=tilwangame";
-    const char* facebookApp = "fb://profile/100000000000001";
+    // The maker's pages, as web links: a device opens them in the network's app, and the
+    // desktop's URL opener takes nothing but web and mail addresses.
+    const char* instagramPage = "https://www.instagram.com/tilwan.game";
+    const char* twitterPage = "https://twitter.com/tilwangame";
+    const char* facebookPage = "https://www.facebook.com/100000000000001";
 };
 
 }  // namespace
@@ -38,7 +39,7 @@ AppConfiguration::AppConfiguration(comm::DevicePlatform platform, comm::RemoteCo
     const bool ios = platform.isiOS;
     const ShippedContent shipped;
     auto byPlatform = [ios](json iosValue, json androidValue) { return ios ? iosValue : androidValue; };
-    const json instagram = ios ? shipped.instagramApp : shipped.instagramWeb;
+    const json instagram = shipped.instagramPage;
     const json androidLink = shipped.androidStorePage;
     const json iosLink = shipped.iosStorePage;
 
@@ -91,7 +92,7 @@ AppConfiguration::AppConfiguration(comm::DevicePlatform platform, comm::RemoteCo
     put(appRatingPageKey, ios ? json(shipped.iosReviewPage) : androidLink);
     put(developerPageURL, byPlatform(shipped.iosDeveloperPage, shipped.androidDeveloperPage));
     put(privacyUrl, shipped.privacyPage);
-    put(followUsLinks, json::array({instagram, shipped.twitterApp, shipped.facebookApp}));
+    put(followUsLinks, json::array({instagram, shipped.twitterPage, shipped.facebookPage}));
     put(promoLink, instagram);
 
     put(shareHashTags, "#لعبة #تلوان #كوربا من #فنارو");

@@ -135,6 +135,18 @@ std::string shareInvitation(std::string_view hashTagsAndLinks) {
     return "انضم إلى " + std::string(hashTagsAndLinks);
 }
 
+std::string starsCollected(int stars, std::string_view hashTags) {
+    return "جمعت " + std::to_string(stars) + (stars <= 10 ? " نجوم" : " نجمة") + " في " + std::string(hashTags);
+}
+
+std::string storeLinksTail(std::string_view iphoneLink, std::string_view androidLink) {
+    return "\nآيفون: " + std::string(iphoneLink) + "\nأندرويد: " + std::string(androidLink);
+}
+
+std::string pictureToAttach(std::string_view path) { return "أرفق الصورة المحفوظة في: " + std::string(path); }
+
+std::string textSavedIn(std::string_view path) { return "النص محفوظ في: " + std::string(path); }
+
 std::string pictureReminder(std::string_view title) {
     return "في الصورة: «" + std::string(title) + "» الحل هو: ";
 }
@@ -196,6 +208,13 @@ std::vector<std::string> all() {
         levelTitle(101),
         followOffer(facebookName),
         shareInvitation("#تلوان"),
+        askForHelp,
+        starsCollected(10, "#تلوان"),
+        starsCollected(11, "#تلوان"),
+        storeLinksTail("https://a.example", "https://b.example"),
+        pictureToAttach("/home/player/Q.png"),
+        textCopied,
+        textSavedIn("/home/player/text.txt"),
         settingsTitle,
         soundLabel,
         followRow,

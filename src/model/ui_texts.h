@@ -174,6 +174,18 @@ std::string videoOffer(std::string_view hintName);
 // The share text of the main menu: the invitation, then the hashtags and links as configured.
 std::string shareInvitation(std::string_view hashTagsAndLinks);
 
+// The pieces of the shared texts: the call for help with a clue, the stars card's count
+// ("جمعت 10 نجوم في " and the hashtags) and the tail with the two store pages.
+inline constexpr const char* askForHelp = "ساعدوني في حل اللغز!";
+std::string starsCollected(int stars, std::string_view hashTags);
+std::string storeLinksTail(std::string_view iphoneLink, std::string_view androidLink);
+
+// The desktop share service: where the picture to attach was put, the text on the clipboard,
+// or in a file when there is no clipboard.
+std::string pictureToAttach(std::string_view path);
+inline constexpr const char* textCopied = "تم نسخ النص إلى الحافظة";
+std::string textSavedIn(std::string_view path);
+
 // The reminder notifications about an unsolved clue: "في الصورة: «…» الحل هو: " for a
 // picture, "«…» الحل هو: " with the start of the question for a text.
 std::string pictureReminder(std::string_view title);

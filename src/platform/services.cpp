@@ -15,7 +15,6 @@ Services Services::desktop(const std::filesystem::path& documents, std::unique_p
     services.useAdSdk(std::move(sdk), stage);
     services.offerwalls = std::make_unique<ConsoleOfferwalls>();
     services.notifications = std::make_unique<ConsoleNotifications>();
-    services.share = std::make_unique<ConsoleShare>();
     return services;
 }
 

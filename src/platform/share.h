@@ -19,14 +19,4 @@ public:
     virtual void openInApp(const std::string& link) = 0;
 };
 
-// Desktop stand-in until the desktop share is built: no network app is installed, and every
-// share says on the console what it would have shared.
-class ConsoleShare final : public Share {
-public:
-    bool isInstalled(const std::string&) override { return false; }
-    void shareTo(const std::string& network, const std::string& text, const std::string& picture) override;
-    void shareSheet(const std::string& text, const std::string& picture) override;
-    void openInApp(const std::string& link) override;
-};
-
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include "config/network_clock.h"
 #include "dialogs/image_button.h"
 #include "dialogs/popup.h"
+#include "dialogs/share_texts.h"
 #include "engine/display/image.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/scope.h"
@@ -117,7 +118,7 @@ void SceneMainMenu::create(const engine::SceneParams&) {
 
     auto& share =
         addButton("button_share", "res/ui/button_sharegame.png", grid.columnX(6), grid.topRowY(1), side);
-    share.onRelease = [this](const engine::TouchEvent&) { shareGame(context_); };
+    share.onRelease = [this](const engine::TouchEvent&) { shareGame(context_, shareTexts::mainMenu(context_.configuration)); };
     transitions.from(share, {.y = share.y + t, .time = 250, .delay = 500});
     if (context_.device.isiOS && context_.dateTimeUtils.withReviewGuy(2)) share.isVisible = false;
 
@@ -191,12 +192,8 @@ void SceneMainMenu::gameNetworkButton(bool& inProgress, const char* label, bool 
         1, engine::Ref<>(view()));
 }
 
-void shareGame(GameContext& context) {
-    const AppConfiguration& configuration = context.configuration;
-    context.platform.share->shareSheet(
-        uiTexts::shareInvitation(configuration.getText(AppConfiguration::shareHashTags) +
-                                 configuration.getText(AppConfiguration::socialPostLinks)),
-        "");
+void shareGame(GameContext& context, const std::string& text) {
+    context.platform.share->shareSheet(text, "");
     // Earned even when the player has left the screen by then.
     platform::Achievements& achievements = *context.platform.achievements;
     context.appScope.performWithDelay(5000, [&achievements] { achievements.unlock("share"); });

@@ -59,8 +59,8 @@ private:
 
 // The dialog shown when an online feature finds no connection.
 void showConnectionDialog(engine::SceneManager& scenes);
-// The system share panel with the invitation to the game; the "share" achievement follows
-// 5 seconds later.
-void shareGame(GameContext& context);
+// The system share panel with an invitation to the game (a text of dialogs/share_texts.h);
+// the "share" achievement follows 5 seconds later.
+void shareGame(GameContext& context, const std::string& text);
 
 }  // namespace nav

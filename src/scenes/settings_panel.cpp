@@ -7,6 +7,8 @@
 #include "dialogs/comm_follow.h"
 #include "dialogs/dialog_veil.h"
 #include "dialogs/image_button.h"
+#include "dialogs/link_opener.h"
+#include "dialogs/share_texts.h"
 #include "engine/display/group.h"
 #include "engine/display/image.h"
 #include "engine/display/rect.h"
@@ -192,10 +194,11 @@ void SettingsPanel::rowTapped(SettingsRow row) {
             break;
         case SettingsRow::follow:
             // Without a follow link there is nothing to open, and the tap still counts.
-            if (const auto link = context_.follow.getMyNetworkLink()) context_.platform.share->openInApp(*link);
+            dialogs::openLink(context_.follow.getMyNetworkLink().value_or(""), context_.device.isAndroid,
+                              *context_.platform.share, context_.urls);
             context_.platform.achievements->logoTapped();
             break;
-        case SettingsRow::sendGame: shareGame(context_); break;
+        case SettingsRow::sendGame: shareGame(context_, shareTexts::invitation(context_.configuration)); break;
         case SettingsRow::restore: dismissForRestore(); break;
     }
 }

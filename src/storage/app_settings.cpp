@@ -46,6 +46,7 @@ AppSettings::AppSettings(comm::DataSavers& stores, comm::DevicePlatform platform
         {std::string(madFailCount), 0},
         {std::string(upgraeAlerted), false},
         {std::string(upgraeContAlerted), false},
+        {std::string(installedApps), "facebook,twitter,instagram,whatsapp"},
     };
 }
 

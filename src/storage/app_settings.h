@@ -70,6 +70,9 @@ public:
     static constexpr std::string_view upgraeContAlerted = "upgraeContAlerted";
     // Address of the remote configuration, used when the command line gives none. No default.
     static constexpr std::string_view configUrl = "configUrl";
+    // The desktop: the social network apps that count as installed, their names separated by
+    // commas (all four by default).
+    static constexpr std::string_view installedApps = "installedApps";
 
     // Opens (or reuses) the store "settings" of `stores`.
     AppSettings(comm::DataSavers& stores, comm::DevicePlatform platform);

@@ -22,7 +22,8 @@ std::string error(std::vector<std::string> arguments) {
 TEST(CommandLineTest, ReadsEveryOption) {
     const CommandLine line = parse({"--data-dir", "/tmp/saves", "--device=iphone-x", "--window", "450x800",
                                     "--headless", "--script", "-", "--screenshot=out.png", "--config-url",
-                                    "https://a.example/c", "--clock-url=https://b.example", "--verbose"});
+                                    "https://a.example/c", "--clock-url=https://b.example", "--verbose",
+                                    "--installed-apps", "twitter,whatsapp"});
     EXPECT_EQ(line.dataDir, std::filesystem::path("/tmp/saves"));
     EXPECT_EQ(line.device, "iphone-x");
     EXPECT_EQ(line.window, (std::pair{450, 800}));
@@ -32,6 +33,8 @@ TEST(CommandLineTest, ReadsEveryOption) {
     EXPECT_EQ(line.configUrl, "https://a.example/c");
     EXPECT_EQ(line.clockUrl, "https://b.example");
     EXPECT_TRUE(line.verbose);
+    EXPECT_EQ(line.installedApps, "twitter,whatsapp");
+    EXPECT_EQ(parse({"--installed-apps=none"}).installedApps, "none");
 
     const CommandLine plain = parse({});
     EXPECT_EQ(plain.device, "simulator");
@@ -48,6 +51,7 @@ TEST(CommandLineTest, RefusesWhatItCannotUse) {
     EXPECT_NE(error({"--data-dir="}).find("needs a value"), std::string::npos);
     EXPECT_NE(error({"--fullscreen"}).find("unknown option '--fullscreen'"), std::string::npos);
     EXPECT_NE(error({"--headless=yes"}).find("takes no value"), std::string::npos);
+    EXPECT_NE(error({"--installed-apps", "twitter,tiktok"}).find("'tiktok' is not facebook, twitter"), std::string::npos);
     for (const char* size :
          {"800", "800x", "x600", "0x600", "800x600x2", "-800x600", "99999x600", "100000x100000"}) {
         EXPECT_NE(error({"--window", size}).find("WIDTHxHEIGHT in pixels from 16 to 16384"),

@@ -52,10 +52,12 @@ TEST(AppConfiguration, KeysWithoutRemoteValuesAnswerThePlatformsDefault) {
         EXPECT_EQ(android.get(c.key), c.androidValue) << c.key;
     }
     EXPECT_NE(ios.get(AppConfiguration::appRatingPageKey), ios.get(AppConfiguration::appIphoneLinkKey));
-    const json follow = ios.get(AppConfiguration::followUsLinks);
-    ASSERT_EQ(follow.size(), 3u);
-    EXPECT_EQ(follow[0].get<std::string>().rfind("instagram://", 0), 0u);
-    EXPECT_EQ(android.get(AppConfiguration::followUsLinks)[0].get<std::string>().rfind("https://", 0), 0u);
+    // The follow links are web pages on both platforms, which the desktop's URL opener takes.
+    for (const AppConfiguration* configuration : {&ios, &android}) {
+        const json follow = configuration->get(AppConfiguration::followUsLinks);
+        ASSERT_EQ(follow.size(), 3u);
+        for (const json& link : follow) EXPECT_TRUE(link.get<std::string>().starts_with("https://")) << link;
+    }
 }
 
 TEST(AppConfiguration, FieldsHoldTheKeyTextsTheRemoteServiceKnows) {
