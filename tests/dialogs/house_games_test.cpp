@@ -77,7 +77,7 @@ TEST_F(HouseGameLists, LinksLeadToTheStoreOfThePlatformAndTheMakersPageToTheFoll
               "https://apps.apple.com/app/id6400000102?pt=118000000&ct=tilwanbanner&mt=8");
     EXPECT_EQ(games().getLink("fennaro"), "") << "no network app installed: no follow link";
     fakes.installed.insert("twitter");
-    EXPECT_EQ(games().getLink("fennaro"), "twitter://user?screen_name=tilwangame");
+    EXPECT_EQ(games().getLink("fennaro"), "https://twitter.com/tilwangame");
     EXPECT_EQ(games(false).promotedGameLink(),
               "https://play.google.com/store/apps/details?id=app.fennaro.tilwanislamic");
     EXPECT_EQ(games(true).promotedGameLink(),
