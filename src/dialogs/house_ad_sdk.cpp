@@ -102,6 +102,10 @@ std::optional<ConsentRegion> parseConsentRegion(const std::string& text) {
 
 HouseAdSdk::HouseAdSdk(engine::Stage& stage, HouseAdOptions options) : scope_(stage), options_(std::move(options)) {
     readConsentAnswer();
+    // As a network's SDK does, the answer of an earlier run holds from the start, before the
+    // update has asked again.
+    if (options_.consentRegion == ConsentRegion::required && storedAnswer_)
+        consent_ = {"available", "obtained", *storedAnswer_};
 }
 
 void HouseAdSdk::send(std::string phase, const std::string& format, const std::string& unit, bool isError) {
