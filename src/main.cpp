@@ -7,6 +7,7 @@
 #include "app/app.h"
 #include "app/command_line.h"
 #include "dialogs/house_ad_sdk.h"
+#include "dialogs/house_offerwall_sdk.h"
 #include "engine/automation/script.h"
 #include "engine/automation/script_runner.h"
 #include "engine/base/console.h"
@@ -95,9 +96,9 @@ int main(int argc, char** argv) {
                                                      .consentRegion = line.adConsent,
                                                      .consentFile = engine->folders().documents / "adConsent"});
         dialogs::HouseAdSdk& houseAdSdk = *houseAds;
-        comm::App app(
-            *engine, std::move(appOptions),
-            platform::Services::desktop(engine->folders().documents, std::move(houseAds), engine->stage()));
+        auto services = platform::Services::desktop(engine->folders().documents, std::move(houseAds), engine->stage());
+        services.offerwallSdk = std::make_unique<dialogs::HouseOfferwallSdk>(engine->stage());
+        comm::App app(*engine, std::move(appOptions), std::move(services));
         houseAdSdk.connect({.pickGame = [&app] { return app.platform.houseAds->pickHouseGame(); },
                             .addGameIcon = [&app](engine::Group& parent, const platform::HouseGame& game,
                                                   float side) -> engine::DisplayObject& {

@@ -23,6 +23,7 @@
 #include "engine/runtime/clipboard.h"
 #include "engine/runtime/engine.h"
 #include "model/ui_texts.h"
+#include "platform/comm_offerwalls.h"
 #include "scenes/scene_main_menu.h"
 #include "scenes/scene_puzzle.h"
 #include "ui/img_utils.h"
@@ -167,6 +168,15 @@ void App::startUp() {
     platform.banners->load();
     platform.fullScreenAds->load();
     platform.adConsent->load();
+    if (!platform.offerwalls) {
+        platform.offerwalls = std::make_unique<platform::CommOfferwalls>(
+            configuration.get(configuration.offerwalls), configuration.get(configuration.offerwallProb),
+            platform::OfferwallsSetUp{.android = device.isAndroid,
+                                      .fyber = {.appId = networksIds.fyber_app_id,
+                                                .token = networksIds.fyber_token.valueForSdkSetUp()},
+                                      .tapjoyAppKey = {}},
+            platform.offerwallSdk.get(), [this] { return std::uniform_real_distribution<double>(0, 1)(random); });
+    }
     platform.offerwalls->load();
     networkClock.sync();
     platform.rewardedVideo->load();

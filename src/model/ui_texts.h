@@ -40,6 +40,11 @@ inline constexpr const char* getHintsTitle = "أضف مساعدات";
 inline constexpr const char* getHintsFollow = "تابعنا واحصل على 3 مساعدات";
 inline constexpr const char* getHintsVideo = "شاهد فيديو واحصل على مساعدة";
 inline constexpr const char* getHintsNothing = "غير متوفرة الآن، حاول لاحقًا!";
+inline constexpr const char* getHintsOfferwall = "حمّل تطبيقًا واحصل على مساعدات";
+
+// The desktop's house offerwall.
+inline constexpr const char* houseOfferwallTitle = "عروض التطبيقات";
+inline constexpr const char* houseOfferwallBody = "لا يوجد الآن عرض يناسب جهازك، حاول لاحقًا!";
 
 // The networks the game can be followed on, as the follow offer names them.
 inline constexpr const char* instagramName = "إنستغرام";

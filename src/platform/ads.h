@@ -49,11 +49,19 @@ public:
     virtual void show() = 0;
 };
 
+// Newly earned offerwall currency, as a network reports it.
+using OfferwallCoinsListener = std::function<void(int coins)>;
+
 class Offerwalls {
 public:
     virtual ~Offerwalls() = default;
+    // Whether any offerwall network is active.
+    virtual bool isEnabled() = 0;
     virtual void load() = 0;
     virtual void configure() = 0;
+    // One active network's offerwall; nothing when none is active.
+    virtual void show() = 0;
+    virtual void refreshCoins(OfferwallCoinsListener listener) = 0;
 };
 
 class AdConsent {
@@ -61,14 +69,6 @@ public:
     virtual ~AdConsent() = default;
     virtual void load() = 0;
     virtual void start() = 0;
-};
-
-// Desktop stand-in until the offerwalls are built: each call says on the console what it would
-// have done.
-class ConsoleOfferwalls final : public Offerwalls {
-public:
-    void load() override;
-    void configure() override;
 };
 
 }  // namespace platform

@@ -15,6 +15,7 @@
 #include "platform/game_network.h"
 #include "platform/house_ads.h"
 #include "platform/news.h"
+#include "platform/offerwall_sdk.h"
 #include "platform/notifications.h"
 #include "platform/rating_prompt.h"
 #include "platform/share.h"
@@ -35,7 +36,9 @@ struct Services {
     std::unique_ptr<AdSdk> adSdk;
     std::unique_ptr<AdmobWrapper> admob;
     std::unique_ptr<RewardedVideo> rewardedVideo;
+    // The offerwall front, built by the App on `offerwallSdk` when it is empty.
     std::unique_ptr<Offerwalls> offerwalls;
+    std::unique_ptr<OfferwallSdk> offerwallSdk;
     std::unique_ptr<AdConsent> adConsent;
     std::unique_ptr<GameNetwork> gameNetwork;
     std::unique_ptr<Achievements> achievements;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "config/app_configuration.h"
 #include "config/network_clock.h"
 #include "dialogs/comm_follow.h"
 #include "dialogs/dialog_veil.h"
@@ -17,6 +18,7 @@
 #include "model/ui_texts.h"
 #include "platform/services.h"
 #include "storage/app_settings.h"
+#include "ui/comm_device.h"
 #include "ui/sounds.h"
 
 namespace nav {
@@ -32,6 +34,8 @@ RowLook lookOf(GetHintsRow row) {
     switch (row) {
         case GetHintsRow::follow: return {"gethints_follow", uiTexts::getHintsFollow, "res/ui/insta_circle.png"};
         case GetHintsRow::video: return {"gethints_video", uiTexts::getHintsVideo, "res/ui/play-video-icon.png"};
+        case GetHintsRow::offerwall:
+            return {"gethints_offerwall", uiTexts::getHintsOfferwall, "res/ui/download-icon.png"};
         case GetHintsRow::nothing: return {"gethints_nothing", uiTexts::getHintsNothing, "res/ui/Exit.png"};
     }
     return {"", "", ""};
@@ -45,6 +49,7 @@ std::vector<GetHintsRow> getHintsRows(const GetHintsConditions& c) {
     std::vector<GetHintsRow> rows;
     if (c.clockSynced && c.followUsCount < 2 && c.followLink) rows.push_back(GetHintsRow::follow);
     if (c.videoAvailable) rows.push_back(GetHintsRow::video);
+    if (c.android && c.showOfferWall && rows.size() < 3) rows.push_back(GetHintsRow::offerwall);
     if (rows.empty()) rows.push_back(GetHintsRow::nothing);
     return rows;
 }
@@ -64,7 +69,9 @@ void GetHintsDialog::create(const engine::SceneParams&) {
     const std::vector<GetHintsRow> rows = getHintsRows({.clockSynced = synced,
                                                         .followUsCount = follows,
                                                         .followLink = followLink,
-                                                        .videoAvailable = context_.platform.rewardedVideo->isAvailable()});
+                                                        .videoAvailable = context_.platform.rewardedVideo->isAvailable(),
+                                                        .android = context_.device.isAndroid,
+                                                        .showOfferWall = context_.configuration.getBool(AppConfiguration::showOfferWall)});
 
     auto& veil = dialogs::addVeil(view(), width, height, "gethints_veil", 0, swallowing_);
     veil_ = engine::Ref<engine::Rect>(veil);
@@ -137,6 +144,10 @@ void GetHintsDialog::rowTapped(GetHintsRow row) {
             close(100);
             return;
         case GetHintsRow::video: context_.platform.rewardedVideo->show(); return;
+        case GetHintsRow::offerwall:
+            context_.platform.offerwalls->show();
+            close(100);
+            return;
         case GetHintsRow::nothing: close(200); return;
     }
 }

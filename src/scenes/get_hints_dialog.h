@@ -1,5 +1,6 @@
 // The get-hints overlay "popup_GetHints": the ways to earn hint coins that are open right now,
-// one large row each (follow the maker's page, watch a rewarded video), or a single row saying
+// one large row each (follow the maker's page, watch a rewarded video, install an app from an
+// offerwall), or a single row saying
 // none is. Opened from the puzzle screen's coin counter and from its hint offers; it closes
 // itself when the coins change and no further video is ready.
 #pragma once
@@ -19,13 +20,15 @@ namespace nav {
 
 inline constexpr const char* getHintsSceneName = "popup_GetHints";
 
-enum class GetHintsRow { follow, video, nothing };
+enum class GetHintsRow { follow, video, offerwall, nothing };
 
 struct GetHintsConditions {
     bool clockSynced = false;
     int followUsCount = 0;
     bool followLink = false;
     bool videoAvailable = false;
+    bool android = false;
+    bool showOfferWall = false;  // configured
 };
 
 // The rows listed, in order, for what holds when the dialog is made.

@@ -76,6 +76,8 @@ struct WorldOptions {
     // The game's own ads (full-screen, banner, consent, video) on the desktop's house ad SDK,
     // instead of fakes.
     std::optional<dialogs::HouseAdOptions> houseAds{};
+    // The game's own offerwall front over a scripted offerwall SDK, instead of a fake front.
+    bool gameOfferwalls = false;
 };
 
 inline WorldOptions playOptions() { return {.database = playDatabase}; }
@@ -99,6 +101,7 @@ public:
         adjustServices = options.services;
         houseAdOptions = options.houseAds;
         if (options.scriptedAdSdk) fakes.adStage = &stage();
+        fakes.gameOfferwalls = options.gameOfferwalls;
         restart();
     }
 

@@ -16,6 +16,7 @@ using Rows = std::vector<GetHintsRow>;
 
 TEST(GetHintsRows, EachRowIsListedOnlyWhileItsConditionsHold) {
     constexpr auto follow = GetHintsRow::follow, video = GetHintsRow::video, nothing = GetHintsRow::nothing;
+    constexpr auto offerwall = GetHintsRow::offerwall;
     struct Case {
         GetHintsConditions conditions;
         Rows rows;
@@ -27,10 +28,23 @@ TEST(GetHintsRows, EachRowIsListedOnlyWhileItsConditionsHold) {
         {{.clockSynced = false, .followUsCount = 0, .followLink = true, .videoAvailable = true}, {video}},
         {{.clockSynced = true, .followUsCount = 0, .followLink = false, .videoAvailable = false}, {nothing}},
         {{.clockSynced = false, .followUsCount = 0, .followLink = false, .videoAvailable = false}, {nothing}},
+        {{.clockSynced = true, .followUsCount = 0, .followLink = true, .videoAvailable = true, .android = true,
+          .showOfferWall = true},
+         {follow, video, offerwall}},
+        {{.clockSynced = false, .followUsCount = 0, .followLink = false, .videoAvailable = false, .android = true,
+          .showOfferWall = true},
+         {offerwall}},
+        {{.clockSynced = true, .followUsCount = 0, .followLink = true, .videoAvailable = true, .android = true,
+          .showOfferWall = false},
+         {follow, video}},
+        {{.clockSynced = true, .followUsCount = 0, .followLink = true, .videoAvailable = true, .android = false,
+          .showOfferWall = true},
+         {follow, video}},
     };
     for (const Case& c : cases) {
         const GetHintsConditions& k = c.conditions;
-        EXPECT_EQ(getHintsRows(k), c.rows) << k.clockSynced << k.followUsCount << k.followLink << k.videoAvailable;
+        EXPECT_EQ(getHintsRows(k), c.rows) << k.clockSynced << k.followUsCount << k.followLink << k.videoAvailable
+                                           << k.android << k.showOfferWall;
     }
 }
 
@@ -40,6 +54,7 @@ struct GetHintsWorld : GameWorld {
         options.scriptedAdSdk = true;
         return options;
     }()) {}
+    explicit GetHintsWorld(game_testing::WorldOptions options) : GameWorld(std::move(options)) {}
     std::string unit() const { return app->networksIds.admobVideo_unitId; }
     void videoReady() {
         fakes.sdkSend("init", unit());
@@ -113,6 +128,32 @@ TEST(GetHintsDialogTest, TheFirstFollowPaysThreeCoinsTenSecondsLaterEvenAfterThe
     world.go("scene_main_menu");
     world.openFromCoinCounter();
     EXPECT_EQ(world.find("gethints_follow"), nullptr);
+}
+
+TEST(GetHintsDialogTest, OnEveryAndroidProfileTheOfferwallRowOpensTheOfferwallAndOnNoOtherProfileIsItListed) {
+    for (const comm::DeviceProfile& profile : comm::deviceProfiles()) {
+        SCOPED_TRACE(profile.name);
+        GetHintsWorld world([&] {
+            auto options = game_testing::playOptions();
+            options.device = profile.name.c_str();
+            options.gameOfferwalls = true;
+            options.remote = {{"offerwalls2", R"(["fyber"])"}, {"showOfferWall2", "true"}};
+            return options;
+        }());
+        world.engine().launch();
+        const bool android = world.app->device.isAndroid;
+        EXPECT_EQ(world.fakes.called("offerwallSdk.setUp Fyber " + world.app->networksIds.fyber_app_id + " token"), android)
+            << "configured at launch, on Android only";
+        world.openFromCoinCounter();
+        auto* row = world.find("gethints_offerwall");
+        ASSERT_EQ(row != nullptr, android);
+        EXPECT_EQ(world.find("gethints_nothing") == nullptr, android);
+        if (!row) continue;
+        world.tap(*row);
+        world.settle(400);
+        EXPECT_EQ(world.fakes.count("offerwallSdk.show Fyber"), 1);
+        EXPECT_EQ(world.find("gethints_panel"), nullptr) << "the row closes the dialog";
+    }
 }
 
 }  // namespace

@@ -49,6 +49,9 @@ public:
     std::function<void()> logoTapped;
     std::vector<platform::LocalNotification> notifications;
 
+    // When set, the offerwalls are the game's own front over a scripted offerwall SDK, which
+    // writes its calls down ("offerwallSdk.show Fyber").
+    bool gameOfferwalls = false;
     // When set, the rewarded video is the game's own, on the wrapper over a scripted ad SDK:
     // the SDK writes its calls down ("sdk.load UNIT", "sdk.show UNIT") and the test sends its
     // events with `sdkSend`.
@@ -96,7 +99,10 @@ public:
             services.useAdSdk(std::make_unique<AdSdk>(*this), *adStage);
         else
             services.rewardedVideo = std::make_unique<Video>(*this);
-        services.offerwalls = std::make_unique<Offerwalls>(*this);
+        if (gameOfferwalls)
+            services.offerwallSdk = std::make_unique<OfferwallSdk>(*this);
+        else
+            services.offerwalls = std::make_unique<Offerwalls>(*this);
         services.adConsent = std::make_unique<Consent>(*this);
         services.gameNetwork = std::make_unique<Network>(*this);
         services.achievements = std::make_unique<Achievements>(*this);
@@ -197,8 +203,22 @@ private:
     };
     struct Offerwalls final : Fake, platform::Offerwalls {
         using Fake::Fake;
+        bool isEnabled() override { return false; }
         void load() override { f.add("offerwalls.load"); }
         void configure() override { f.add("offerwalls.configure"); }
+        void show() override { f.add("offerwalls.show"); }
+        void refreshCoins(platform::OfferwallCoinsListener) override { f.add("offerwalls.refreshCoins"); }
+    };
+    struct OfferwallSdk final : Fake, platform::OfferwallSdk {
+        using Fake::Fake;
+        void setUp(const std::string& network, const platform::OfferwallKeys& keys) override {
+            f.add("offerwallSdk.setUp " + network + " " + keys.appId + (keys.token.empty() ? "" : " token"));
+        }
+        void show(const std::string& network) override { f.add("offerwallSdk.show " + network); }
+        void load(const std::string& network) override { f.add("offerwallSdk.load " + network); }
+        void refreshCoins(const std::string& network, platform::OfferwallCoinsListener) override {
+            f.add("offerwallSdk.refreshCoins " + network);
+        }
     };
     struct Consent final : Fake, platform::AdConsent {
         using Fake::Fake;
