@@ -121,6 +121,14 @@ for device in iphone-x iphone-4; do
   (cd "$work" && "$tilwan" --headless --device "$device" --data-dir "$work/hints-$device" \
       --script "$root/tests/scripts/get_hints_video.txt" 2>"$work/log") || { cat "$work/log" >&2; fail "the get-hints video script failed on $device"; }
 done
+# On an Android profile whose kept configuration lists an offerwall, the get-hints dialog has
+# the offerwall row and it opens the house offerwall; back closes it over the puzzle.
+invited_folder "$work/offerwall"
+printf '{"values": {"offerwalls2": "[\\"fyber\\"]", "showOfferWall2": "true"}, "fetchedAt": %s}' "$(date +%s)" \
+  >"$work/offerwall/remote_config"
+(cd "$work" && "$tilwan" --headless --device android-small --data-dir "$work/offerwall" \
+    --config-url http://127.0.0.1:9/config --script "$root/tests/scripts/get_hints_offerwall.txt" 2>"$work/log") \
+  || { cat "$work/log" >&2; fail "the offerwall script failed"; }
 python3 "$root/tests/scripts/play_level1.py" "$tilwan" "$work/play" --device iphone-x
 # A player whose last known rank is close to their stars: the card counts down to it.
 python3 "$root/tests/scripts/play_level1.py" "$tilwan" "$work/rank" --device iphone-4 --rank 123
