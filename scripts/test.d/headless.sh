@@ -176,4 +176,38 @@ news_play image '{"promoUpdates": 1, "promoType": "image", "promoContent": "SERV
 news_play no_picture '{"promoUpdates": 1, "promoType": "image", "promoContent": "SERVER/promo.png",
   "promoLink": "https://maker.example/offer"}' https://maker.example/offer
 
+# The game network of the desktop, on seeded leaderboards: the main menu's leaderboard and
+# achievements panels; a restore of a saved score on both platforms; achievements earned signed
+# out arrive at a sign-in asked for from the achievements button.
+printf '{"enableRestore": "true"}' >"$work/restore_config.json"
+loopback_server restore_server --config "$work/restore_config.json"
+for device in iphone-x android-tall; do
+  invited_folder "$work/panels-$device"
+  "$tilwan" --headless --device "$device" --data-dir "$work/panels-$device" \
+    --leaderboard '{"score": 45, "signedIn": true, "players": [{"name": "سارة", "score": 60}, {"name": "خالد", "score": 30}]}' \
+    --script "$root/tests/scripts/gamenet_panels.txt" 2>"$work/log" || { cat "$work/log" >&2; fail "the game network panels failed on $device"; }
+  invited_folder "$work/restore-$device"
+  "$tilwan" --headless --device "$device" --data-dir "$work/restore-$device" --config-url "$restore_server/config" \
+    --leaderboard '{"score": 31, "signedIn": true}' \
+    --script "$root/tests/scripts/gamenet_restore.txt" 2>"$work/log" || { cat "$work/log" >&2; fail "the restore failed on $device"; }
+  python3 - "$work/restore-$device" <<'PY' || fail "the restore did not write the progress on $device"
+import json, os, sys
+folder = sys.argv[1]
+stars = json.load(open(os.path.join(folder, "level_stars")))
+assert stars == {str(level): 3 for level in range(1, 11)}, stars
+settings = json.load(open(os.path.join(folder, "settings")))
+assert settings.get("maxSolvedLevelKey") == 10, settings.get("maxSolvedLevelKey")
+PY
+done
+invited_folder "$work/delivers"
+python3 -c 'import json, sys; json.dump({str(level): 3 for level in range(1, 11)}, open(sys.argv[1], "w"))' \
+  "$work/delivers/level_stars"
+"$tilwan" --headless --device iphone-x --data-dir "$work/delivers" \
+  --script "$root/tests/scripts/gamenet_signin_delivers.txt" 2>"$work/log" || { cat "$work/log" >&2; fail "the sign-in did not deliver what waited"; }
+python3 - "$work/delivers" <<'PY' || fail "what waited for the sign-in is not where it belongs"
+import json, os, sys
+folder = sys.argv[1]
+assert json.load(open(os.path.join(folder, "aches")))["achIdToInc"] == {}, "still waiting"
+assert json.load(open(os.path.join(folder, "gameNetwork")))["achievements"]["korba_journey"] is True
+PY
 echo "headless: ok"
