@@ -107,7 +107,10 @@ TileFaces renderHouseGame(engine::Group& row, const platform::HouseGame& game, p
         const float factor = 0.5f + 0.5f * contentWidth / 800;
         auto& line = addText(row, adsText, font, 36 * factor, contentWidth / 2, 0);
         line.color = colors::toRGB("#ff0a78b7");
-        line.y = 0.8f * line.height() * factor;
+        // Its height counted as one line of type (1.25 × its size): the measured box of our fonts
+        // is nearly twice the size and would put the line over the name.
+        line.y = 0.8f * 1.25f * line.style().size * factor;
+        line.name = "house_game_ads_line";
     }
     row.alpha = 0.85f;
     return faces;

@@ -55,7 +55,12 @@ void ScenePacks::create(const engine::SceneParams&) {
     header_ = engine::Ref<SceneHeader>(header);
 
     listHeight_ = height - 60;
-    auto& list = view().add<ScrollView>(scope(), ScrollView::Options{width, listHeight_, 200, 10});
+    // The list runs below the screen's foot by as much as the header is higher than on a plain
+    // screen, and the home indicator covers the foot: the space after the last row grows by both,
+    // so the house games' names at the end stay in view.
+    const float bottomPadding = 200 + context_.device.safeAreaTop + context_.device.safeAreaBottom;
+    auto& list =
+        view().add<ScrollView>(scope(), ScrollView::Options{width, listHeight_, bottomPadding, 10});
     list.y = header.barHeight() + 40;
     list_ = engine::Ref<ScrollView>(list);
 

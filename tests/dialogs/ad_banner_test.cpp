@@ -172,6 +172,26 @@ TEST_F(AdBannerTest, ThePacksListShowsAHouseGameRowAndThePanelAtItsEnd) {
     EXPECT_NE(panel->findByName("house_ad_banner"), nullptr);
 }
 
+TEST_F(AdBannerTest, ThePanelsNamesAtTheListsEndStayAboveTheScreensFootOnEveryShape) {
+    for (const char* device : {"iphone-x", "iphone-4", "android-tall", "ipad"}) {
+        SCOPED_TRACE(device);
+        WorldOptions options = withHouseAds();
+        options.device = device;
+        start(std::move(options));
+        world->go("scene_packs");
+        auto& list = world->get<nav::ScrollView>("scroll_view");
+        list.scrollTo(list.maxOffset());
+        world->settle(2500);
+        auto* panel = dynamic_cast<engine::Group*>(world->find("house_ad_panel_row"));
+        ASSERT_NE(panel, nullptr);
+        std::vector<engine::DisplayObject*> names;
+        GameWorld::collect(*panel, "house_ad_name", names);
+        ASSERT_EQ(names.size(), 3u);
+        for (const engine::DisplayObject* name : names)
+            EXPECT_LE(name->contentBounds().yMax, world->height() - world->app->device.safeAreaBottom);
+    }
+}
+
 TEST_F(AdBannerTest, TheCompletionCardOfTheConfiguredLevelShowsTheBannerAndLetsItGo) {
     WorldOptions options = withHouseAds(game_testing::playOptions());
     options.remote = {{"crossLevelRate", "2"}};
