@@ -130,6 +130,29 @@ printf '{"values": {"offerwalls2": "[\\"fyber\\"]", "showOfferWall2": "true"}, "
     --config-url http://127.0.0.1:9/config --script "$root/tests/scripts/get_hints_offerwall.txt" 2>"$work/log") \
   || { cat "$work/log" >&2; fail "the offerwall script failed"; }
 python3 "$root/tests/scripts/play_level1.py" "$tilwan" "$work/play" --device iphone-x
+# The desktop's ads where consent is required: the form once, the full-screen ad once within the
+# span, the banner strip on the levels.
+invited_folder "$work/ads"
+for script in ads_play ads_relaunch; do
+  (cd "$work" && "$tilwan" --headless --device iphone-x --data-dir "$work/ads" --ad-consent required \
+      --script "$root/tests/scripts/$script.txt" 2>"$work/log") || { cat "$work/log" >&2; fail "$script failed"; }
+done
+python3 - "$work" <<'PY' || fail "the ads are not where they should be"
+import json, sys
+def shown(name):
+    dump = json.load(open(f"{sys.argv[1]}/{name}.json"))
+    def walk(node):
+        if not node["visible"]:
+            return
+        yield node
+        for child in node.get("children", []):
+            yield from walk(child)
+    return {n.get("name") for n in walk(dump["tree"])}
+assert "house_banner" in shown("ads_levels"), "no banner strip on the levels"
+for board in ("ads_board1", "ads_board2"):
+    assert "house_fullscreen" not in shown(board), f"a second full-screen ad within the span ({board})"
+assert "ad_consent" not in shown("ads_relaunch"), "the consent form was asked again"
+PY
 # A player whose last known rank is close to their stars: the card counts down to it.
 python3 "$root/tests/scripts/play_level1.py" "$tilwan" "$work/rank" --device iphone-4 --rank 123
 

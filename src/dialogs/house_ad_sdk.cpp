@@ -66,6 +66,7 @@ std::optional<HouseVideoMode> parseHouseVideoMode(const std::string& text) {
 
 std::optional<HouseAdModes> parseHouseAdModes(const std::string& text) {
     HouseAdModes modes;
+    if (text.empty() || text.back() == ',') return std::nullopt;
     std::stringstream pairs(text);
     std::string pair;
     bool any = false;
@@ -308,7 +309,7 @@ void HouseAdSdk::showBanner(const std::string& unit) {
     auto& name = addLine(strip, game ? game->name : uiTexts::houseVideoTitle, 34, nameWidth, engine::Color::white(),
                          textRight - nameWidth / 2, 0);
     name.name = "house_banner_name";
-    addText(strip, uiTexts::houseAdCaption, 18, 0, colors::toRGB(colors::yellow), -width / 2 + 40, -height / 2 + 13);
+    addText(strip, uiTexts::houseAdCaption, 18, 0, colors::toRGB(colors::yellow), -width / 2 + 40, -height / 2 + 18);
     if (game && !game->link.empty()) {
         auto& play = strip.add<engine::RoundedRect>(170, height - 44, 14);
         play.name = "house_banner_play";

@@ -65,10 +65,10 @@ std::optional<ConsentRegion> parseConsentRegion(const std::string& text);
 // What the SDK takes from the game once it is built: the maker's games its ads show and their
 // icons, the link opener and the room the home indicator takes at the bottom.
 struct HouseAdHooks {
-    std::function<std::optional<platform::HouseGame>()> pickGame;
+    std::function<std::optional<platform::HouseGame>()> pickGame{};
     std::function<engine::DisplayObject&(engine::Group& parent, const platform::HouseGame& game, float side)>
-        addGameIcon;
-    std::function<void(const std::string& link)> openLink;
+        addGameIcon{};
+    std::function<void(const std::string& link)> openLink{};
     float safeAreaBottom = 0;
 };
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,109 @@ TEST(HouseVideo, OnlyALoadedVideoShowsAndALoadUnderWayIsNotAskedTwice) {
     world.sdk.load(platform::adFormat::rewardedVideo, unit, true);
     world.settle(600);
     EXPECT_EQ(world.phases, (Phases{"init", "loaded"}));
+}
+
+// The other formats: each event as "FORMAT PHASE".
+struct HouseAdsWorld : GameWorld {
+    explicit HouseAdsWorld(HouseAdOptions options = {}) : sdk(stage(), options) {
+        sdk.start([this](const platform::AdSdkEvent& event) {
+            if (event.phase != "init") events.push_back(event.type + " " + event.phase);
+        });
+        settle(50);
+    }
+    void loadAndShow(const char* format) {
+        sdk.load(format, unit, true);
+        settle(600);
+        sdk.show(format, unit);
+        settle(20);
+    }
+    HouseAdSdk sdk;
+    Phases events;
+};
+
+TEST(HouseAds, TheFullScreenPanelClosesByItsButtonOrTheBackKeyAndOnlyOneShowsAtATime) {
+    for (const bool byBackKey : {false, true}) {
+        HouseAdsWorld world;
+        EXPECT_FALSE(world.sdk.handleBackKey()) << "nothing shows: the key is the game's";
+        world.loadAndShow(platform::adFormat::interstitial);
+        ASSERT_NE(world.find("house_fullscreen"), nullptr);
+        EXPECT_EQ(world.events, (Phases{"interstitial loaded", "interstitial displayed"}));
+
+        world.sdk.load(platform::adFormat::interstitial, "other", true);
+        world.settle(600);
+        world.sdk.show(platform::adFormat::interstitial, "other");
+        EXPECT_EQ(world.events.back(), "interstitial loaded") << "a second panel is refused";
+        EXPECT_TRUE(world.sdk.isLoaded(platform::adFormat::interstitial, "other")) << "and stays loaded";
+
+        if (byBackKey)
+            EXPECT_TRUE(world.sdk.handleBackKey());
+        else
+            world.tap(world.get<ImageButton>("house_ad_close"));
+        world.settle(50);
+        EXPECT_EQ(world.find("house_fullscreen"), nullptr);
+        EXPECT_EQ(world.events.back(), "interstitial closed");
+        EXPECT_FALSE(world.sdk.isLoaded(platform::adFormat::interstitial, unit)) << "a shown ad is used up";
+    }
+}
+
+TEST(HouseAds, EachFormatAnswersItsLoadsAsItsModeSays) {
+    struct Case {
+        HouseAdMode mode;
+        int waitMs;
+        const char* phase;  // nothing: no answer yet
+    };
+    const Case cases[] = {
+        {HouseAdMode::normal, 600, "loaded"}, {HouseAdMode::fail, 600, "failed"}, {HouseAdMode::slow, 1000, nullptr},
+        {HouseAdMode::slow, 8600, "loaded"},  {HouseAdMode::never, 20000, nullptr},
+    };
+    for (const char* format : {platform::adFormat::interstitial, platform::adFormat::banner}) {
+        for (const Case& c : cases) {
+            HouseAdModes modes;
+            (std::string(format) == platform::adFormat::banner ? modes.banner : modes.fullscreen) = c.mode;
+            HouseAdsWorld world({.formats = modes});
+            world.sdk.load(format, unit, true);
+            world.settle(c.waitMs);
+            const Phases expected = c.phase ? Phases{std::string(format) + " " + c.phase} : Phases{};
+            EXPECT_EQ(world.events, expected) << format << " " << static_cast<int>(c.mode) << " " << c.waitMs;
+        }
+    }
+}
+
+TEST(HouseAds, TheBannerStripSitsAboveTheHomeIndicatorAndHasAHeightOnceLoaded) {
+    HouseAdsWorld world;
+    world.sdk.connect({.safeAreaBottom = 34});
+    EXPECT_EQ(world.sdk.bannerHeight(unit), 0);
+    world.loadAndShow(platform::adFormat::banner);
+    EXPECT_EQ(world.sdk.bannerHeight(unit), 100);
+    ASSERT_TRUE(world.sdk.bannerShows());
+    const engine::Bounds strip = world.find("house_banner")->contentBounds();
+    EXPECT_NEAR(strip.yMax, world.stage().contentHeight() - 34, 1e-3);
+    EXPECT_NEAR(strip.yMax - strip.yMin, 100, 1e-3);
+    world.sdk.hideBanner();
+    EXPECT_EQ(world.find("house_banner"), nullptr);
+}
+
+TEST(HouseAds, TheOptionsAreReadFromTheirTexts) {
+    const auto all = parseHouseAdModes("all:fail,banner:slow");
+    ASSERT_TRUE(all);
+    EXPECT_EQ(all->fullscreen, HouseAdMode::fail);
+    EXPECT_EQ(all->video, HouseAdMode::fail);
+    EXPECT_EQ(all->consentForm, HouseAdMode::fail);
+    EXPECT_EQ(all->banner, HouseAdMode::slow);
+    for (const char* wrong : {"", "fail", "all:late", "poster:fail", "banner:fail,"})
+        EXPECT_FALSE(parseHouseAdModes(wrong)) << wrong;
+    EXPECT_EQ(parseConsentRegion("required"), ConsentRegion::required);
+    EXPECT_EQ(parseConsentRegion("no-form"), ConsentRegion::noForm);
+    EXPECT_FALSE(parseConsentRegion("eu"));
+}
+
+TEST(HouseAds, AConsentFileThatHoldsNoAnswerAsksAgain) {
+    GameWorld world;
+    const auto file = world.headless.documents.path() / "adConsent";
+    std::ofstream(file) << "not json";
+    HouseAdSdk sdk(world.stage(), {.consentRegion = ConsentRegion::required, .consentFile = file});
+    EXPECT_EQ(sdk.consentInfo().consentStatus, "unknown");
+    EXPECT_TRUE(world.console.contains("holds no consent answer"));
 }
 
 }  // namespace
