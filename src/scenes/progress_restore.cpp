@@ -23,6 +23,7 @@ namespace nav {
 namespace {
 
 constexpr float spinnerY = 220;  // below the dialog's top
+constexpr float minWaitingTextSize = 24;
 
 void showDialog(GameContext& context, dialogs::PopupOptions options) {
     dialogs::popup::show(context.stage.scenes(), std::move(options));
@@ -56,12 +57,15 @@ void ProgressRestore::waitAndSignIn() {
     // The popup centres its body where the spinner turns: the text stands between the band
     // and the spinner instead.
     const dialogs::DialogSizes sizes = dialogs::dialogSizes(context_.stage.contentWidth(), std::nullopt);
-    auto text = std::make_unique<engine::Text>(
-        uiTexts::restoringBody,
-        engine::TextStyle{context_.settings.getText(AppSettings::fontKey), 44,
-                          static_cast<float>(sizes.width - sizes.sideMargin), engine::TextAlign::center});
-    text->name = "restore_waiting_text";
     const float top = static_cast<float>(sizes.bandHeight), bottom = spinnerY - spinner->height() / 2;
+    engine::TextStyle style{context_.settings.getText(AppSettings::fontKey), 44,
+                            static_cast<float>(sizes.width - sizes.sideMargin), engine::TextAlign::center};
+    // Measured with the stage's fonts, as it is not on the stage yet: smaller until it fits.
+    while (style.size > minWaitingTextSize &&
+           context_.stage.measureText(uiTexts::restoringBody, style).height > bottom - top)
+        style.size -= 2;
+    auto text = std::make_unique<engine::Text>(uiTexts::restoringBody, style);
+    text->name = "restore_waiting_text";
     text->y = (top + bottom) / 2;
     waiting.elements.push_back(std::move(text));
     engine::Ref<engine::Image> turning(*spinner);
