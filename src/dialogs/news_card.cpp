@@ -24,12 +24,15 @@ void showNewsCard(const NewsContext& news, const std::string& promoType) {
     card.name = "news_card";
     card.x = W / 2;
     auto& background = card.add<engine::Image>("res/ui/white_card.png");
+    // Lines wrap inside the card's rounded edges.
+    const float cardWidth = 0.98f * W;
+    const float textWidth = cardWidth - 80;
     auto& text = card.add<engine::Text>(
         line,
-        engine::TextStyle{news.settings.getText(AppSettings::fontKey), 35, 0.95f * W, engine::TextAlign::center},
+        engine::TextStyle{news.settings.getText(AppSettings::fontKey), 35, textWidth, engine::TextAlign::center},
         engine::Color::grey(0.1f));
     text.name = "news_card_text";
-    background.setSize(0.98f * W, std::max(background.height(), text.height() + 60));
+    background.setSize(cardWidth, std::max(background.height(), text.height() + 60));
     card.y = news.safeAreaTop + 10 + background.height() / 2;
 
     const std::string link = configuration.getText(newVersion ? AppConfiguration::appPageLinkKey
