@@ -96,6 +96,9 @@ int main(int argc, char** argv) {
                                                      .consentRegion = line.adConsent,
                                                      .consentFile = engine->folders().documents / "adConsent"});
         dialogs::HouseAdSdk& houseAdSdk = *houseAds;
+        appOptions.pushInbox = line.pushInbox;
+        if (line.notifier) appOptions.notifier = *line.notifier == "none" ? "" : *line.notifier;
+        if (line.launchNotification) appOptions.launchArguments = {{"notification", *line.launchNotification}};
         auto services = platform::Services::desktop(engine->folders().documents, std::move(houseAds), engine->stage());
         services.offerwallSdk = std::make_unique<dialogs::HouseOfferwallSdk>(engine->stage());
         comm::App app(*engine, std::move(appOptions), std::move(services));

@@ -95,7 +95,8 @@ wait "$first" || { cat "$work/first.log" >&2; fail "the first copy did not play 
 python3 "$root/tests/scripts/interactive_driver.py" "$tilwan" "$work/data"
 # The navigation script walks past the levels' one-time sign-in invitation: it has been shown.
 # A data folder whose player has seen the levels' one-time sign-in invitation already.
-invited_folder() { mkdir -p "$1" && printf '{"popedShouldLogin":true}' >"$1/settings"; }
+# It was asked for the permission to notify too, which Android profiles ask at the first launch.
+invited_folder() { mkdir -p "$1" && printf '{"popedShouldLogin":true,"notiAsked3":1}' >"$1/settings"; }
 for device in iphone-x ipad; do invited_folder "$work/nav-$device"; done
 for device in iphone-x ipad; do "$tilwan" --headless --device "$device" --data-dir "$work/nav-$device" --script "$root/tests/scripts/nav_main_to_levels.txt" 2>/dev/null || fail "the navigation script failed on $device"; done
 # The sound switched off in the settings stays off at the next launch.
@@ -233,4 +234,24 @@ folder = sys.argv[1]
 assert json.load(open(os.path.join(folder, "aches")))["achIdToInc"] == {}, "still waiting"
 assert json.load(open(os.path.join(folder, "gameNetwork")))["achievements"]["korba_journey"] is True
 PY
+# A reminder that fell due while the game was closed shows as a toast at the next launch, and
+# the store of pending reminders ends empty; one still to come stays.
+invited_folder "$work/reminder"
+printf '{"pending":[{"dueAt":1000,"alert":"«أكتب ولا أقرأ…» الحل هو: قلم","badge":"1","sound":"noti.mp3"},{"dueAt":99999999999,"alert":"later"}]}' \
+  >"$work/reminder/localNotifications"
+printf 'wait 1600\nexpectText «أكتب ولا أقرأ…» الحل هو: قلم\nquit\n' \
+  | "$tilwan" --headless --data-dir "$work/reminder" --notifier none --script - 2>"$work/log" \
+  || { cat "$work/log" >&2; fail "the due reminder did not show as a toast"; }
+python3 - "$work/reminder/localNotifications" <<'PY' || fail "the reminders left are not the ones still to come"
+import json, sys
+pending = json.load(open(sys.argv[1]))["pending"]
+assert [entry["alert"] for entry in pending] == ["later"], pending
+PY
+# A new-release push message in the inbox shows the update prompt; the inbox is taken in.
+invited_folder "$work/push"
+printf '{"data": {"type": "new release", "releaseNumber": 99}}' >"$work/inbox.json"
+printf 'wait 2500\nexpectText يتوفر تحديث للتطبيق\ntapText لاحقًا\nwait 200\nexpectScene scene_main_menu\nquit\n' \
+  | "$tilwan" --headless --data-dir "$work/push" --push-inbox "$work/inbox.json" --script - 2>"$work/log" \
+  || { cat "$work/log" >&2; fail "the new-release message did not show the update prompt"; }
+[ ! -e "$work/inbox.json" ] || fail "the push inbox was not taken in"
 echo "headless: ok"

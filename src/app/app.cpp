@@ -17,6 +17,9 @@
 #include "dialogs/desktop_game_network.h"
 #include "dialogs/logo_promotion.h"
 #include "dialogs/desktop_share.h"
+#include "dialogs/desktop_local_notifications.h"
+#include "dialogs/desktop_push_service.h"
+#include "dialogs/notifications_handler.h"
 #include "engine/base/console.h"
 #include "engine/display/group.h"
 #include "engine/display/image.h"
@@ -180,6 +183,7 @@ void App::startUp() {
     platform.offerwalls->load();
     networkClock.sync();
     platform.rewardedVideo->load();
+    if (!platform.notifications) makeNotifications();
     platform.notifications->load();
     placeBackground();
     if (platform.admob) {
@@ -246,6 +250,28 @@ void App::buildAds() {
             configuration, screen);
     }
     if (!platform.adConsent) platform.adConsent = std::make_unique<ads::Consent>(*platform.admob, configuration);
+}
+
+void App::makeNotifications() {
+    if (!platform.pushService) {
+        platform.pushService =
+            std::make_unique<dialogs::DesktopPushService>(scope, engine.alerts(), options.pushInbox);
+    }
+    if (!platform.localNotifications) {
+        auto local = std::make_unique<dialogs::DesktopLocalNotifications>(
+            stores, scope, toast, [this] { return clock().unixSeconds(); }, options.notifier);
+        local->start();
+        platform.localNotifications = std::move(local);
+    }
+    platform.notifications = std::make_unique<dialogs::NotificationsHandler>(dialogs::NotificationsHandler::Parts{
+        .push = *platform.pushService,
+        .local = *platform.localNotifications,
+        .settings = settings,
+        .configuration = configuration,
+        .device = device,
+        .alerts = engine.alerts(),
+        .urls = engine.urls(),
+    });
 }
 
 void App::placeBackground() {

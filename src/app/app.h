@@ -77,6 +77,10 @@ struct AppOptions {
     // The desktop: the network apps that count as installed for this run, instead of the
     // `installedApps` setting.
     std::optional<std::string> installedApps;
+    // The desktop's notifications: the push messages' inbox file, and the program that shows a
+    // reminder that falls due while the game runs (empty: none).
+    std::optional<std::filesystem::path> pushInbox;
+    std::string notifier = "notify-send";
 };
 
 class App {
@@ -153,6 +157,7 @@ private:
     void checkDailyOpen();
     void onDailyOpen(LocalDateTime now);
     void buildAds();
+    void makeNotifications();
     void tellSavingFailed();
     void addNewsAndHouseAds();
     platform::Share& shareService();

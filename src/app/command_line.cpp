@@ -4,6 +4,8 @@
 
 #include "dialogs/desktop_game_network.h"
 #include "dialogs/share_network.h"
+#include "storage/io_utils.h"
+#include "storage/json_values.h"
 #include "ui/device_profiles.h"
 
 namespace comm {
@@ -23,6 +25,25 @@ std::optional<std::pair<int, int>> windowSize(std::string_view text) {
     };
     if (!parse(text.substr(0, x), width) || !parse(text.substr(x + 1), height)) return std::nullopt;
     return std::pair{width, height};
+}
+
+// The record itself when the value starts with "{", else the file that holds it.
+std::variant<nlohmann::json, CommandLineError> launchNotification(const std::string& value) {
+    const std::string option = "--launch-notification: ";
+    std::string text = value;
+    if (value.front() != '{') {
+        std::string error;
+        auto read = ioUtils::readSmallFile(value, maxLaunchNotificationBytes, error);
+        if (!read) return CommandLineError{option + "cannot read " + value + " (" + error + ")"};
+        text = std::move(*read);
+    } else if (value.size() > maxLaunchNotificationBytes) {
+        return CommandLineError{option + "bigger than " + std::to_string(maxLaunchNotificationBytes) + " bytes"};
+    }
+    std::string error;
+    auto parsed = comm::parseJson(text, &error);
+    if (!parsed) return CommandLineError{option + "not JSON (" + error + ")"};
+    if (!parsed->is_object()) return CommandLineError{option + "wants a JSON record, like {\"type\": \"remote\", ...}"};
+    return std::move(*parsed);
 }
 
 }  // namespace
@@ -136,6 +157,16 @@ std::variant<CommandLine, CommandLineError> parseCommandLine(const std::vector<s
                 if (!region) return CommandLineError{"--ad-consent wants not-required, required or no-form"};
                 line.adConsent = *region;
             }
+        } else if (option == "--push-inbox") {
+            if (!(error = needValue())) line.pushInbox = *value;
+        } else if (option == "--notifier") {
+            if (!(error = needValue())) line.notifier = *value;
+        } else if (option == "--launch-notification") {
+            if (!(error = needValue())) {
+                auto record = launchNotification(*value);
+                if (auto* refused = std::get_if<CommandLineError>(&record)) return *refused;
+                line.launchNotification = std::move(std::get<nlohmann::json>(record));
+            }
         } else {
             return CommandLineError{"unknown option '" + arguments[i] + "' (see --help)"};
         }
@@ -150,6 +181,7 @@ std::string usage() {
         "              [--script FILE] [--screenshot FILE] [--config-url URL] [--clock-url URL]\n"
         "              [--house-video MODE] [--video-seconds N] [--leaderboard JSON]\n"
         "              [--house-ads MODES] [--ad-consent REGION] [--installed-apps LIST]\n"
+        "              [--push-inbox FILE] [--notifier PROGRAM] [--launch-notification JSON|FILE]\n"
         "              [--verbose] [--help] [--version]\n"
         "\n"
         "  --data-dir DIR     keep the saves in DIR (default $XDG_DATA_HOME/tilwan or "
@@ -176,6 +208,13 @@ std::string usage() {
         "                     consent form shows until answered) or no-form\n"
         "  --installed-apps LIST  the social apps that count as installed, such as twitter,whatsapp\n"
         "                     (none for no app; default: the installedApps setting, all four)\n"
+        "  --push-inbox FILE  push messages: FILE is read once a second and removed; it holds one\n"
+        "                     {\"text\": ..., \"data\": {...}} or a list of them (at most 64 KiB)\n"
+        "  --notifier PROGRAM shows the reminders that fall due while the game runs (default\n"
+        "                     notify-send; 'none': they show in the game at the next launch)\n"
+        "  --launch-notification JSON|FILE\n"
+        "                     launch as if from this notification, a record like {\"type\": \"remote\",\n"
+        "                     \"custom\": {...}}, given as text or in a file (at most 64 KiB)\n"
         "  --verbose          also print the debug lines (by default only warnings and errors)\n"
         "  --help             this text\n"
         "  --version          the game's version\n"

@@ -33,17 +33,26 @@ struct CommandLine {
     // How each format of the desktop's ads answers, and the consent region it plays.
     dialogs::HouseAdModes houseAds{};
     dialogs::ConsentRegion adConsent = dialogs::ConsentRegion::notRequired;
+    // The desktop's notifications: the push messages' inbox, the program that shows reminders
+    // ("none" for none), and the notification record the game is launched from.
+    std::optional<std::filesystem::path> pushInbox;
+    std::optional<std::string> notifier;
+    std::optional<nlohmann::json> launchNotification;
     bool verbose = false;  // debug lines on the console too
     bool help = false;
     bool version = false;
 };
+
+inline constexpr std::size_t maxLaunchNotificationBytes = 64 * 1024;
 
 struct CommandLineError {
     std::string message;
 };
 
 // Options take their value as the next argument or after "=" ("--device=ipad"). An unknown
-// option, a missing value, a bad --window size or an unknown --device is an error.
+// option, a missing value, a bad --window size, an unknown --device or a --launch-notification
+// that is not a JSON record (given as text or as a file of at most maxLaunchNotificationBytes)
+// is an error.
 std::variant<CommandLine, CommandLineError> parseCommandLine(const std::vector<std::string>& arguments);
 
 // What --help prints.

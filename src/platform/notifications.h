@@ -2,16 +2,26 @@
 // notifications set up for a reason ("open", ...) and the local return reminders.
 #pragma once
 
+#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <string>
 
 namespace platform {
 
 struct LocalNotification {
-    int afterSeconds = 0;
+    std::int64_t afterSeconds = 0;
     std::string text;
     std::string badge = "1";
     std::string sound = "noti.mp3";
+};
+
+// The platform's local notifications: kept until they are due, then shown by the system.
+class LocalNotifications {
+public:
+    virtual ~LocalNotifications() = default;
+    virtual void schedule(const LocalNotification& notification) = 0;
+    // Drops every pending notification of the app.
+    virtual void cancelAll() = 0;
 };
 
 class Notifications {
@@ -25,18 +35,6 @@ public:
     // Drops every pending local notification.
     virtual void cancelLocal() = 0;
     virtual void scheduleLocal(const LocalNotification& notification) = 0;
-};
-
-// Desktop stand-in until desktop notifications are built: says on the console what it would
-// have done.
-class ConsoleNotifications final : public Notifications {
-public:
-    void load() override;
-    void handleMessage(const nlohmann::json& custom) override;
-    void setUpPush() override;
-    void setUp(const std::string& reason) override;
-    void cancelLocal() override;
-    void scheduleLocal(const LocalNotification& notification) override;
 };
 
 }  // namespace platform

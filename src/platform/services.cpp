@@ -13,7 +13,6 @@ Services Services::desktop(const std::filesystem::path& documents, std::unique_p
     services.crashLog = std::make_unique<DesktopCrashLog>(documents);
     services.analytics = std::make_unique<DesktopAnalytics>(documents);
     services.useAdSdk(std::move(sdk), stage);
-    services.notifications = std::make_unique<ConsoleNotifications>();
     return services;
 }
 

@@ -17,6 +17,7 @@
 #include "platform/news.h"
 #include "platform/offerwall_sdk.h"
 #include "platform/notifications.h"
+#include "platform/push_service.h"
 #include "platform/rating_prompt.h"
 #include "platform/share.h"
 #include "platform/system_ui.h"
@@ -42,7 +43,11 @@ struct Services {
     std::unique_ptr<AdConsent> adConsent;
     std::unique_ptr<GameNetwork> gameNetwork;
     std::unique_ptr<Achievements> achievements;
+    // The game's notifications, over the push service and the local notifications; the App
+    // makes the desktop ones when a role is empty.
     std::unique_ptr<Notifications> notifications;
+    std::unique_ptr<PushService> pushService;
+    std::unique_ptr<LocalNotifications> localNotifications;
     std::unique_ptr<Share> share;
     // The game's own unless a test brings fakes.
     std::unique_ptr<HouseAds> houseAds;

@@ -45,7 +45,8 @@ std::string kindOfFile(mode_t mode) {
 }
 
 // `why` says what went wrong when the answer is unreadable.
-ReadStatus readAll(const std::filesystem::path& path, comm::FileOps& ops, std::string& text, std::string& why) {
+ReadStatus readAll(const std::filesystem::path& path, comm::FileOps& ops, std::string& text, std::string& why,
+                   std::size_t limit = maxReadBytes) {
     // Only a regular file is read. Without O_NONBLOCK a pipe in its place would block the open
     // for ever; O_NOFOLLOW refuses a link (to a device, say), and the type is checked on the
     // open descriptor itself so nothing can be swapped in between.
@@ -77,7 +78,7 @@ ReadStatus readAll(const std::filesystem::path& path, comm::FileOps& ops, std::s
             break;
         }
         if (n == 0) break;
-        if (text.size() + std::size_t(n) > maxReadBytes) {
+        if (text.size() + std::size_t(n) > limit) {
             status = ReadStatus::tooBig;
             break;
         }
@@ -98,6 +99,24 @@ std::optional<std::string> readFile(const std::filesystem::path& path, comm::Fil
     std::string text, why;
     if (readAll(path, ops, text, why) != ReadStatus::ok) return std::nullopt;
     return text;
+}
+
+std::optional<std::string> readSmallFile(const std::filesystem::path& path, std::size_t maxBytes, std::string& error) {
+    comm::PosixFileOps ops;
+    std::string text;
+    switch (readAll(path, ops, text, error, maxBytes)) {
+        case ReadStatus::ok:
+            return text;
+        case ReadStatus::missing:
+            error = "no such file";
+            break;
+        case ReadStatus::tooBig:
+            error = "bigger than " + std::to_string(maxBytes) + " bytes";
+            break;
+        case ReadStatus::unreadable:
+            break;
+    }
+    return std::nullopt;
 }
 
 JsonFile readJsonFile(const std::filesystem::path& path, comm::FileOps& ops) {

@@ -22,6 +22,11 @@ inline constexpr std::size_t maxReadBytes = 16 * 1024 * 1024;
 std::optional<std::string> readFile(const std::filesystem::path& path);
 std::optional<std::string> readFile(const std::filesystem::path& path, comm::FileOps& ops);
 
+// The whole text of a small file handed in from outside the game (a message, a command-line
+// value): nothing, and `error` says why, when it is missing, not a regular file, unreadable or
+// bigger than maxBytes.
+std::optional<std::string> readSmallFile(const std::filesystem::path& path, std::size_t maxBytes, std::string& error);
+
 // JSON-encodes `value` and replaces the file with it. On failure the old file is untouched, the
 // temporary file is gone and one console line names the file and the step that failed.
 bool writeObjToFile(const nlohmann::json& value, const std::filesystem::path& path);

@@ -33,15 +33,18 @@ std::vector<DeviceProfile> makeProfiles() {
     auto& tall = profiles.emplace_back(make("android-tall", "Android Tall", "", 1080, 2160,
                                             "tall Android phone, 1080 x 2160, 6.0\" (5.37\" high)"));
     tall.physicalHeightInches = 5.37;
+    tall.androidPlatformLevel = 34;
     auto& android =
         profiles.emplace_back(make("android", "Android", "", 1080, 1794,
                                    "Android phone, 1080 x 1920, 5.0\"; its screen size leaves out the "
                                    "126-pixel navigation bar, its display metrics do not"));
     android.physicalHeightInches = 4.36;
     android.metricsHeight = 1920;
+    android.androidPlatformLevel = 33;
     auto& small = profiles.emplace_back(make("android-small", "Android Small", "", 480, 800,
                                              "small Android phone, 480 x 800, 3.7\" (3.17\" high)"));
     small.physicalHeightInches = 3.17;
+    small.androidPlatformLevel = 26;
     return profiles;
 }
 

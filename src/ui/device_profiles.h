@@ -11,6 +11,8 @@ namespace comm {
 
 // The game's version, as the stores show it.
 inline constexpr const char* appVersion = "1.0";
+// The build's version code, which Android reports beside the version.
+inline constexpr int appVersionCode = 1;
 
 struct PixelInsets {
     int top = 0, bottom = 0, left = 0, right = 0;
@@ -29,6 +31,9 @@ struct DeviceProfile {
     std::optional<int> metricsHeight;
     PixelInsets safeArea;  // in screen pixels
     std::string appVersion = comm::appVersion;
+    int appVersionCode = comm::appVersionCode;
+    // The Android platform (API) level; 0 where there is none, the simulator among them.
+    int androidPlatformLevel = 0;
     std::string description;  // one line for --help
 };
 

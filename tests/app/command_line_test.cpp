@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include "support/temp_dir.h"
+
 namespace comm {
 namespace {
 
@@ -69,10 +73,40 @@ TEST(CommandLineTest, TheLeaderboardSeedIsCheckedBeforeTheGameStarts) {
               std::string::npos);
 }
 
+TEST(CommandLineTest, TheDesktopNotificationOptions) {
+    const CommandLine line = parse({"--push-inbox", "/tmp/inbox.json", "--notifier=none"});
+    EXPECT_EQ(line.pushInbox, std::filesystem::path("/tmp/inbox.json"));
+    EXPECT_EQ(line.notifier, "none");
+
+    const nlohmann::json record = {{"type", "remote"}, {"custom", {{"type", "new release"}, {"releaseNumber", 5}}}};
+    EXPECT_EQ(parse({"--launch-notification", record.dump()}).launchNotification, record);
+    testing_support::TempDir folder;
+    std::ofstream(folder / "launch.json") << record.dump();
+    EXPECT_EQ(parse({"--launch-notification=" + (folder / "launch.json").string()}).launchNotification, record);
+
+    std::ofstream(folder / "list.json") << "[1, 2]";
+    std::ofstream(folder / "big.json") << "{\"a\": \"" << std::string(64 * 1024, 'x') << "\"}";
+    const struct {
+        std::string value, expected;
+    } refused[] = {
+        {"{\"type\": ", "not JSON"},
+        {(folder / "list.json").string(), "wants a JSON record"},
+        {(folder / "big.json").string(), "bigger than 65536 bytes"},
+        {"{\"a\": \"" + std::string(64 * 1024, 'x') + "\"}", "bigger than 65536 bytes"},
+        {(folder / "missing.json").string(), "cannot read"},
+        {folder.path().string(), "not a regular file"},
+    };
+    for (const auto& c : refused)
+        EXPECT_NE(error({"--launch-notification", c.value}).find(c.expected), std::string::npos)
+            << c.value.substr(0, 80);
+}
+
 TEST(CommandLineTest, UsageListsTheDevices) {
     const std::string text = usage();
     for (const char* device : {"simulator", "iphone-8", "iphone-x", "ipad", "android-tall", "android-small"})
         EXPECT_NE(text.find(device), std::string::npos) << device;
+    for (const char* option : {"--push-inbox FILE", "--notifier PROGRAM", "--launch-notification JSON|FILE"})
+        EXPECT_NE(text.find(option), std::string::npos) << option;
 }
 
 }  // namespace

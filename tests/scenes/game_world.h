@@ -78,6 +78,9 @@ struct WorldOptions {
     std::optional<dialogs::HouseAdOptions> houseAds{};
     // The game's own offerwall front over a scripted offerwall SDK, instead of a fake front.
     bool gameOfferwalls = false;
+    // The program the desktop's notifications start for a reminder that falls due; none unless
+    // a test gives one.
+    std::string notifier{};
 };
 
 inline WorldOptions playOptions() { return {.database = playDatabase}; }
@@ -98,6 +101,7 @@ public:
         appOptions.configUrl = "http://127.0.0.1/config";
         appOptions.clock = clock;
         appOptions.database = writeDatabase(options);
+        appOptions.notifier = options.notifier;
         adjustServices = options.services;
         houseAdOptions = options.houseAds;
         if (options.scriptedAdSdk) fakes.adStage = &stage();

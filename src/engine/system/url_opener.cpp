@@ -1,16 +1,10 @@
 #include "engine/system/url_opener.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
 #include <cstring>
 
 #include "engine/base/console.h"
-
-extern char** environ;
 
 namespace engine {
 namespace {
@@ -47,33 +41,20 @@ std::optional<std::string> urlRefusal(std::string_view url) {
 
 SystemUrlOpener::SystemUrlOpener(std::string program) : program_(std::move(program)) {}
 
-SystemUrlOpener::~SystemUrlOpener() { reap(); }
-
 bool SystemUrlOpener::openURL(std::string_view url) {
     reap();
     if (auto refusal = urlRefusal(url)) {
         console("openURL: refused " + printable(url.substr(0, 200)) + ": " + *refusal);
         return false;
     }
-    std::string address(url);
-    char* argv[] = {program_.data(), address.data(), nullptr};
-    pid_t pid = 0;
-    const int error = posix_spawnp(&pid, program_.c_str(), nullptr, nullptr, argv, environ);
-    if (error != 0) {
-        console("openURL: cannot start " + program_ + " (" + std::strerror(error) + ")");
+    std::string error;
+    if (!children_.spawn({program_, std::string(url)}, error)) {
+        console("openURL: cannot start " + program_ + " (" + error + ")");
         return false;
     }
-    running_.push_back(pid);
     return true;
 }
 
-bool SystemUrlOpener::reap() {
-    std::erase_if(running_, [](pid_t pid) {
-        int status = 0;
-        const pid_t done = waitpid(pid, &status, WNOHANG);
-        return done == pid || (done < 0 && errno == ECHILD);
-    });
-    return running_.empty();
-}
+bool SystemUrlOpener::reap() { return children_.reap(); }
 
 }  // namespace engine

@@ -3,12 +3,11 @@
 // handler as one argument, never through a shell.
 #pragma once
 
-#include <sys/types.h>
-
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "engine/system/child_processes.h"
 
 namespace engine {
 
@@ -29,7 +28,6 @@ public:
 class SystemUrlOpener final : public UrlOpener {
 public:
     explicit SystemUrlOpener(std::string program = "xdg-open");
-    ~SystemUrlOpener() override;
     SystemUrlOpener(const SystemUrlOpener&) = delete;
     SystemUrlOpener& operator=(const SystemUrlOpener&) = delete;
 
@@ -39,7 +37,7 @@ public:
 
 private:
     std::string program_;
-    std::vector<pid_t> running_;
+    ChildProcesses children_;
 };
 
 }  // namespace engine
