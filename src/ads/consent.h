@@ -18,6 +18,7 @@ public:
     Consent(platform::AdmobWrapper& wrapper, const AppConfiguration& configuration)
         : wrapper_(wrapper), configuration_(configuration) {}
 
+    // Nothing to read when the module loads: the consent is the SDK's to keep.
     void load() override {}
     // Runs once; later calls do nothing.
     void start() override { init(); }

@@ -36,13 +36,14 @@ void FullscreenAds::resume() {
     for (AdNetwork* network : networks_) network->resumeFullscreen();
 }
 
-Placement* FullscreenAds::find(const std::string& name) {
+const Placement* FullscreenAds::placement(const std::string& name) const {
     auto it = std::find_if(placements_.begin(), placements_.end(), [&](const Placement& p) { return p.name() == name; });
     return it == placements_.end() ? nullptr : &*it;
 }
 
-const Placement* FullscreenAds::placement(const std::string& name) const {
-    return const_cast<FullscreenAds*>(this)->find(name);
+Placement* FullscreenAds::find(const std::string& name) {
+    auto it = std::find_if(placements_.begin(), placements_.end(), [&](const Placement& p) { return p.name() == name; });
+    return it == placements_.end() ? nullptr : &*it;
 }
 
 Placement* FullscreenAds::findOrSay(const std::string& name) {

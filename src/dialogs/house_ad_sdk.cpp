@@ -336,13 +336,12 @@ float HouseAdSdk::bannerHeight(const std::string& unit) {
 }
 
 bool HouseAdSdk::handleBackKey() {
-    // The form wants an answer; the back key does not dismiss it.
+    // The form wants an answer and the video its end (or its close button): the key goes no
+    // further while they show. A full-screen ad closes.
     if (consentForm_) return true;
-    if (isShowing() && panelFormat_ == interstitial) {
-        close();
-        return true;
-    }
-    return false;
+    if (!isShowing()) return false;
+    if (panelFormat_ == interstitial) close();
+    return true;
 }
 
 void HouseAdSdk::tick() {

@@ -61,6 +61,15 @@ TEST(HouseVideo, CountsDownThenPaysAndOffersTheCloseButton) {
     EXPECT_EQ(world.phases.back(), "closed");
 }
 
+TEST(HouseVideo, TheBackKeyStopsAtTheVideoAndLeavesItPlaying) {
+    HouseVideoWorld world(HouseVideoMode::normal);
+    world.loadAndShow();
+    EXPECT_TRUE(world.sdk.handleBackKey());
+    EXPECT_TRUE(world.sdk.isShowing());
+    world.settle(3000);
+    EXPECT_EQ(world.phases.back(), "reward");
+}
+
 TEST(HouseVideo, ClosedEarlyItSendsNoReward) {
     HouseVideoWorld world(HouseVideoMode::closeEarly);
     world.loadAndShow();
