@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
+#include "model/level_stars.h"
 #include "scenes/game_world.h"
 #include "storage/app_settings.h"
 
@@ -137,6 +140,55 @@ TEST(GameAchievements, LogoTapsCountOnlyWithNetworkTimeAndStopAtFive) {
     for (int tap = 1; tap <= 6; ++tap) f.aches.logoTapped();
     EXPECT_EQ(f.sent(), (Calls{"unlockAchievement ACUR", "unlockAchievement AFOL", "unlockAchievement AFOL"}));
     EXPECT_EQ(f.world.app->stores.open(storeName).get("logoTappedCount"), 5);
+}
+
+// Fifteen copies of one board of a single general-knowledge clue, played with the game's own
+// achievements over the fake network, signed in: level 12 is the first that can earn level1Shot.
+constexpr const char* oneClueBoard =
+    R"({"puzzleId": "c_%d", "rows": 1, "cols": 5, "clues": [)"
+    R"({"q": "ابنة عمه", "a": "ام علي", "e": "أبت", "t": "معلومات عامة", "r": 1, "c": 5, "d": 1}]})";
+
+std::string oneClueDatabase() {
+    std::string text = "[";
+    for (int board = 1; board <= 15; ++board) {
+        char record[512];
+        std::snprintf(record, sizeof record, oneClueBoard, board);
+        text += (board > 1 ? "," : "") + std::string(record);
+    }
+    return text + "]";
+}
+
+TEST(GameAchievements, ALevelSolvedAtFirstOpeningsEarnsItsCategoryAndLevel1Shot) {
+    for (const bool openedTwice : {false, true}) {
+        SCOPED_TRACE(openedTwice ? "the clue opened twice" : "every clue at its first opening");
+        const std::string database = oneClueDatabase();
+        GameWorld world({.device = "iphone-x",
+                         .database = database.c_str(),
+                         .services = [](platform::Services& services, const std::filesystem::path&) {
+                             services.achievements.reset();
+                         }});
+        world.fakes.connected = true;
+        world.openLevel(12);
+        world.tapCell(1, 5);
+        ASSERT_EQ(world.openedClue(), "ام علي");
+        if (openedTwice) {
+            world.back();
+            world.settle(1000);
+            ASSERT_EQ(world.scenes().currentSceneName(), "scene_board");
+            world.tapCell(1, 5);
+            ASSERT_EQ(world.openedClue(), "ام علي");
+        }
+        world.type({"ا", "م", "ع", "ل", "ي"});
+        world.settle(3000);
+        ASSERT_EQ(world.app->levelStars.get(12), 3);
+        Calls sent;
+        for (const auto& call : world.fakes.calls)
+            if (call.starts_with("unlockAchievement korba_gen") || call == "unlockAchievement korba_level1Shot")
+                sent.push_back(call);
+        const Calls earned{"unlockAchievement korba_gen " + std::to_string(100.0 / 30),
+                           "unlockAchievement korba_level1Shot"};
+        EXPECT_EQ(sent, openedTwice ? Calls{} : earned);
+    }
 }
 
 }  // namespace
