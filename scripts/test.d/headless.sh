@@ -130,6 +130,14 @@ printf '{"values": {"offerwalls2": "[\\"fyber\\"]", "showOfferWall2": "true"}, "
 (cd "$work" && "$tilwan" --headless --device android-small --data-dir "$work/offerwall" \
     --config-url http://127.0.0.1:9/config --script "$root/tests/scripts/get_hints_offerwall.txt" 2>"$work/log") \
   || { cat "$work/log" >&2; fail "the offerwall script failed"; }
+# The camera clue on every profile, drawn: a player who has finished level 1.
+for device in simulator iphone-8 iphone-x iphone-4 ipad android-tall android android-small; do
+  mkdir -p "$work/camera-$device"
+  printf '{"popedShouldLogin":true,"maxSolvedLevelKey":1,"appRatingAskedOn":105,"notiAsked3":true}' >"$work/camera-$device/settings"
+  printf '{"1":3}' >"$work/camera-$device/level_stars"
+  (cd "$work" && "$tilwan" --headless --device "$device" --data-dir "$work/camera-$device" \
+      --script "$root/tests/scripts/camera_clue.txt" 2>"$work/log") || { cat "$work/log" >&2; fail "the camera clue script failed on $device"; }
+done
 python3 "$root/tests/scripts/play_level1.py" "$tilwan" "$work/play" --device iphone-x
 # The desktop's ads where consent is required: the form once, the full-screen ad once within the
 # span, the banner strip on the levels.

@@ -90,14 +90,17 @@ std::optional<Size> PictureCache::naturalSize(const std::string& path) {
     return Size{file.pixels->width / file.density, file.pixels->height / file.density};
 }
 
-std::optional<RgbaImage> PictureCache::decode(const std::string& path, const File& file, int width, int height) {
+std::optional<RgbaImage> PictureCache::decode(const std::string& path, const File& file, int width,
+                                              int height) {
     std::string error;
     auto preloaded = preloader_ ? preloader_->take(path, &error) : std::nullopt;
     std::string source = file.path;
     int factor = 1;
     if (file.pixels && !preloaded) {
-        int fileWidth = static_cast<int>(file.pixels->width), fileHeight = static_cast<int>(file.pixels->height);
-        source = fileToDecode(resources_, path, {file.path, file.density}, fileWidth, fileHeight, width, height);
+        int fileWidth = static_cast<int>(file.pixels->width),
+            fileHeight = static_cast<int>(file.pixels->height);
+        source =
+            fileToDecode(resources_, path, {file.path, file.density}, fileWidth, fileHeight, width, height);
         if (source != file.path) fileWidth /= 2, fileHeight /= 2;
         factor = wholeShrinkFactor(fileWidth, fileHeight, width, height);
     }
@@ -135,6 +138,13 @@ bool PictureCache::fill(Entry& entry, const std::string& path, Variant variant, 
     liveBytes_ -= entry.bytes;
     entry.bytes = bytesOf(pixels->width, pixels->height) * (variant == Variant::mask ? 2 : 1);
     liveBytes_ += entry.bytes;
+    // A picture decoded again at a larger size may already be in this frame's batch of
+    // triangles: its old textures live until the frame ends.
+    if (entry.texture) {
+        Entry& old = retired_.emplace_back();
+        old.texture = std::move(entry.texture);
+        old.complement = std::move(entry.complement);
+    }
     entry.texture = std::move(texture);
     entry.complement = std::move(complement);
     const float density = file.pixels ? file.density : 1;
@@ -200,6 +210,7 @@ void PictureCache::endFrame(const std::function<std::unordered_set<std::string>(
             release(entry);
         }
     }
+    retired_.clear();
     ++frame_;
     created_ = 0;
 }

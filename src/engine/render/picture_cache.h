@@ -15,6 +15,7 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "engine/display/geometry.h"
 
@@ -33,7 +34,7 @@ public:
     enum class Variant { colour, grey, mask };
     struct Picture {
         SDL_Texture* texture = nullptr;
-        SDL_Texture* complement = nullptr;  // a mask's: how much of the content it hides
+        SDL_Texture* complement = nullptr;        // a mask's: how much of the content it hides
         int width = 0, height = 0;                // the pixels decoded
         int naturalWidth = 0, naturalHeight = 0;  // what source rectangles count in (a @2x file's half)
     };
@@ -96,6 +97,7 @@ private:
     std::list<Key> recency_;  // most recently drawn first
     std::unordered_set<std::string> failed_;
     std::unordered_map<std::string, File> files_;
+    std::vector<Entry> retired_;  // textures replaced during the frame, freed at its end
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <list>
 #include <unordered_map>
@@ -19,6 +20,7 @@
 #include "engine/render/picture_cache.h"
 #include "engine/render/sdl_texture.h"
 #include "engine/render/shapes.h"
+#include "engine/render/triangle_clip.h"
 #include "engine/text/text_layout.h"
 
 namespace engine {
@@ -143,6 +145,16 @@ struct Renderer::Impl final : DrawVisitor {
         indices.clear();
     }
 
+    // The pixels of the current target.
+    Bounds targetBounds() const {
+        int width = 0, height = 0;
+        if (SDL_Texture* target = SDL_GetRenderTarget(sdl))
+            SDL_QueryTexture(target, nullptr, nullptr, &width, &height);
+        else
+            SDL_GetRendererOutputSize(sdl, &width, &height);
+        return Bounds::of(0, 0, static_cast<float>(width), static_cast<float>(height));
+    }
+
     void use(SDL_Texture* texture, SDL_BlendMode blend) {
         if (texture != batchTexture || blend != batchBlend) flush();
         batchTexture = texture;
@@ -158,16 +170,16 @@ struct Renderer::Impl final : DrawVisitor {
     void quad(SDL_Texture* texture, SDL_BlendMode blend, const Affine& m, const Bounds& area,
               const Bounds& uv, SDL_Color color) {
         use(texture, blend);
-        const int first = static_cast<int>(vertices.size());
         const Point corners[] = {
             {area.xMin, area.yMin}, {area.xMax, area.yMin}, {area.xMax, area.yMax}, {area.xMin, area.yMax}};
         const SDL_FPoint texels[] = {
             {uv.xMin, uv.yMin}, {uv.xMax, uv.yMin}, {uv.xMax, uv.yMax}, {uv.xMin, uv.yMax}};
+        std::array<SDL_Vertex, 4> quad;
         for (int i = 0; i < 4; ++i) {
             const Point p = m.apply(corners[i]);
-            vertices.push_back({{p.x, p.y}, color, texels[i]});
+            quad[static_cast<std::size_t>(i)] = {{p.x, p.y}, color, texels[i]};
         }
-        for (int i : {0, 1, 2, 0, 2, 3}) indices.push_back(first + i);
+        appendQuad(vertices, indices, quad, targetBounds());
     }
 
     // A convex polygon fanned from its first point.
@@ -307,7 +319,8 @@ struct Renderer::Impl final : DrawVisitor {
             object.sourceRect && !object.sourceRect->empty() ? &*object.sourceRect : nullptr;
         const float desaturation = std::clamp(object.desaturation, 0.f, 1.f);
         const PictureCache::Picture* colour =
-            desaturation < 1 ? picture(object.path(), PictureCache::Variant::colour, m, area, source) : nullptr;
+            desaturation < 1 ? picture(object.path(), PictureCache::Variant::colour, m, area, source)
+                             : nullptr;
         const PictureCache::Picture* grey =
             desaturation > 0 ? picture(object.path(), PictureCache::Variant::grey, m, area, source) : nullptr;
         const PictureCache::Picture* any = colour ? colour : grey;

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <functional>
 #include <fstream>
+#include <functional>
 
 #include "engine/base/console.h"
 #include "engine/display/group.h"
@@ -173,8 +173,8 @@ TEST_F(RendererTest, TurnedScaledAndMirroredImagesShowEveryQuarterWhereItBelongs
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 8; ++x) {
             const Rgba& c = quarters[y / 4][x / 4];
-            picture.pixels.insert(picture.pixels.end(), {std::uint8_t(c.r), std::uint8_t(c.g), std::uint8_t(c.b),
-                                                         std::uint8_t(c.a)});
+            picture.pixels.insert(picture.pixels.end(), {std::uint8_t(c.r), std::uint8_t(c.g),
+                                                         std::uint8_t(c.b), std::uint8_t(c.a)});
         }
     ASSERT_TRUE(writePng(resources / "res/quarters.png", picture));
 
@@ -222,6 +222,33 @@ TEST_F(RendererTest, TurnedScaledAndMirroredImagesShowEveryQuarterWhereItBelongs
         // Outside the picture the background stays.
         const Point beyond = toPixels.apply(Point{0, 17});
         EXPECT_TRUE(pixelIs(output, static_cast<int>(beyond.x), static_cast<int>(beyond.y), black)) << c.name;
+    }
+}
+
+// SDL's software renderer used to read outside the texture for a turned picture reaching far
+// past the target (a camera blade over its masked clue picture); the part on screen still shows.
+TEST_F(RendererTest, ATurnedPictureFarLargerThanTheTargetDrawsItsPartOnScreen) {
+    const Rgba quarters[2][2] = {{red, {0, 255, 0, 255}}, {blue, white}};
+    RgbaImage picture{8, 8, {}};
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) {
+            const Rgba& c = quarters[y / 4][x / 4];
+            picture.pixels.insert(picture.pixels.end(), {std::uint8_t(c.r), std::uint8_t(c.g),
+                                                         std::uint8_t(c.b), std::uint8_t(c.a)});
+        }
+    ASSERT_TRUE(writePng(resources / "res/quarters.png", picture));
+    for (const float rotation : {10.0f, 30.0f, 150.0f, 280.0f}) {
+        stage.root().removeAll();
+        auto& image = stage.root().add<Image>("res/quarters.png", 400, 400);
+        image.x = 70;
+        image.y = 40;
+        image.rotation = rotation;
+        const RgbaImage output = frame();
+        const Affine toPixels = Affine{2, 0, 0, 2, 0, 0} * image.worldTransform();
+        // Just off the picture's centre towards its top-left quarter (turned with it), on screen.
+        const Point towardsRed = toPixels.apply(Point{-20, -20});
+        EXPECT_TRUE(pixelIs(output, static_cast<int>(towardsRed.x), static_cast<int>(towardsRed.y), red, 3))
+            << rotation;
     }
 }
 
@@ -330,11 +357,19 @@ TEST_F(RendererTest, AStillMaskedPictureIsDrawnOffscreenOnceAndAgainWhenItChange
     } cases[] = {
         {"nothing changed", [] {}, 0},
         {"the group moved", [&] { masked.x = 51; }, 0},
-        {"the tint changed", [&] { picture.tint = {0, 1, 0, 1}; }, 2},
+        {"the tint changed",
+         [&] {
+             picture.tint = {0, 1, 0, 1};
+         },
+         2},
         {"the picture went grey", [&] { picture.desaturation = 1; }, 2},
         {"the picture moved inside", [&] { picture.x = 3; }, 2},
         {"the group faded", [&] { masked.alpha = 0.5f; }, 2},
-        {"the mask grew", [&] { masked.setMask({"res/mask.png", 70, 70}); }, 2},
+        {"the mask grew",
+         [&] {
+             masked.setMask({"res/mask.png", 70, 70});
+         },
+         2},
         {"the group turned", [&] { masked.xScale = 1.5f; }, 2},
     };
     for (const Case& c : cases) {
@@ -418,7 +453,8 @@ TEST(PngTest, ReadingShrunkAveragesEachBlockAsTheRowsComeIn) {
     EXPECT_EQ((std::vector<int>{left[0], left[1], left[2], left[3]}), (std::vector<int>{200, 50, 25, 255}));
     // The transparent column does not count towards the colour, only towards the coverage.
     const std::uint8_t* right = small->at(1, 0);
-    EXPECT_EQ((std::vector<int>{right[0], right[1], right[2], right[3]}), (std::vector<int>{40, 50, 100, 128}));
+    EXPECT_EQ((std::vector<int>{right[0], right[1], right[2], right[3]}),
+              (std::vector<int>{40, 50, 100, 128}));
 }
 
 TEST(PngTest, RoundTripsAndReportsBadFiles) {
