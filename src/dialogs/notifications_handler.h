@@ -48,6 +48,8 @@ public:
     };
     explicit NotificationsHandler(Parts parts) : parts_(parts) {}
 
+    // Nothing to read ahead: the push service is set up at the end of the launch, and the
+    // pending reminders are the local notifications' own.
     void load() override {}
     void handleMessage(const nlohmann::json& custom) override { handleMsg(custom); }
     void setUpPush() override;
