@@ -58,11 +58,12 @@ struct Repository {
         paths = content::pathsUnder(folder.path());
         paths.dictionary = fixture::writeDictionary(folder / "dict", {"كلب", "قلب", "حمل"});
     }
-    int build(std::uint64_t seed, int minBoards = 3, int keepBoards = 0) {
+    int build(std::uint64_t seed, int minBoards = 3, int keepBoards = 0, int maxBoards = kMaxBoards) {
         content::BuildOptions options;
         options.seed = seed;
         options.minBoards = minBoards;
         options.keepBoards = keepBoards;
+        options.maxBoards = maxBoards;
         std::ostringstream log;
         const int code = content::runBuild(paths, options, log);
         output = log.str();
@@ -150,12 +151,12 @@ TEST(BoardBuilder, KeepsTheBoardsAlreadyShipped) {
 }
 
 // Every pack tries first the kinds it lacks, so each holds five (the builder's own check), but past
-// the first three packs only entries about as easy as the ones waiting: 270 text words of score 2
+// the first three packs only entries about as easy as the ones waiting: 400 text words of score 2
 // that cross freely, and clues of four other kinds, most of score 3, the last few of score 5.
 TEST(BoardBuilder, EveryPackTriesTheKindsItLacksWithoutJumpingTheCurve) {
     const auto letters = stringUtils::strToArr("جحدرزشصطعق");
     std::set<std::string> words;
-    for (std::uint32_t seed = 7; words.size() < 350; seed = seed * 1103515245u + 12345u) {
+    for (std::uint32_t seed = 7; words.size() < 480; seed = seed * 1103515245u + 12345u) {
         std::string word;
         for (int k = 0; k < 3; ++k) word += letters[(seed >> (8 + 5 * k)) % letters.size()];
         words.insert(word);
@@ -172,11 +173,11 @@ TEST(BoardBuilder, EveryPackTriesTheKindsItLacksWithoutJumpingTheCurve) {
     std::vector<std::string> pictures;
     int n = 0;
     for (const std::string& word : words) {
-        if (n < 270) {
+        if (n < 400) {
             bank.push_back(fixture::bankEntry(cats[static_cast<std::size_t>(n) % cats.size()], word, 2));
         } else {
             const Kind& kind = kinds[n % 4];
-            const int score = n < 340 ? 3 : 5;
+            const int score = n < 470 ? 3 : 5;
             json entry = {{"cat", kind.cat}, {"kind", kind.kind}, {"a", word}, {"score", score}};
             if (*kind.folder) {
                 pictures.push_back(kind.folder + std::to_string(n) + ".png");
@@ -200,6 +201,79 @@ TEST(BoardBuilder, EveryPackTriesTheKindsItLacksWithoutJumpingTheCurve) {
             if (otherScore.contains(clue.a)) {
                 EXPECT_EQ(otherScore[clue.a], 3) << "board " << b + 1 << " took a harder clue early";
             }
+        }
+    }
+    // Whole new packs come in the order of their mean score.
+    double previous = 0;
+    for (std::size_t first = 9; first + 9 <= database.boards.size(); first += 9) {
+        double sum = 0;
+        int count = 0;
+        for (std::size_t b = first; b < first + 9; ++b) {
+            for (const ClueRecord& clue : database.boards[b].clues) {
+                sum += otherScore.contains(clue.a) ? otherScore[clue.a] : 2;
+                ++count;
+            }
+        }
+        EXPECT_GE(sum / count, previous) << "pack " << first / 9 + 1 << " is easier than the one before";
+        previous = sum / count;
+    }
+}
+
+// Kinds with few entries are spread over the packs still to lay out rather than spent at once:
+// a dozen clues of each of four kinds, easier than 270 text words, would otherwise all go into
+// the first boards.
+TEST(BoardBuilder, SpreadsAKindOfFewEntriesOverThePacks) {
+    const auto letters = stringUtils::strToArr("جحدرزشصطعق");
+    std::set<std::string> words;
+    for (std::uint32_t seed = 11; words.size() < 318; seed = seed * 1103515245u + 12345u) {
+        std::string word;
+        for (int k = 0; k < 3; ++k) word += letters[(seed >> (8 + 5 * k)) % letters.size()];
+        words.insert(word);
+    }
+    const std::vector<std::string> cats = {"gen", "geo", "mf", "hist", "Adb", "who", "inv", "know"};
+    struct Kind {
+        const char* kind;
+        const char* cat;
+        const char* folder;
+    };
+    const Kind kinds[] = {{"picture", "thg", "pic/"}, {"map", "map", "map/"}, {"camera", "cam", "cam/"}, {"split", "gen", ""}};
+    json bank = json::array();
+    std::map<std::string, std::string> kindOf;
+    std::vector<std::string> pictures;
+    int n = 0;
+    for (const std::string& word : words) {
+        if (n < 270) {
+            bank.push_back(fixture::bankEntry(cats[static_cast<std::size_t>(n) % cats.size()], word, 5));
+        } else {
+            const Kind& kind = kinds[n % 4];
+            json entry = {{"cat", kind.cat}, {"kind", kind.kind}, {"a", word}, {"score", 4}};
+            if (*kind.folder) {
+                pictures.push_back(kind.folder + std::to_string(n) + ".png");
+                entry["q"] = pictures.back();
+            } else {
+                entry["q"] = "الأول$الثاني";
+                entry["sp"] = true;
+            }
+            bank.push_back(entry);
+            kindOf[word] = kind.kind;
+        }
+        ++n;
+    }
+    Repository repo(bank);
+    for (const std::string& picture : pictures) fixture::writeFile(repo.folder / "res/x" / picture, fixture::png());
+    ASSERT_EQ(repo.build(5, 3, 0, 45), 0) << repo.output;
+    const PuzzleDatabase database = readPuzzleDatabase(repo.paths.database);
+    ASSERT_EQ(database.boards.size(), 45u) << repo.output;
+    for (std::size_t pack = 0; pack < 5; ++pack) {
+        std::map<std::string, int> count;
+        for (std::size_t b = pack * 9; b < pack * 9 + 9; ++b) {
+            for (const ClueRecord& clue : database.boards[b].clues) {
+                if (kindOf.contains(clue.a)) ++count[kindOf[clue.a]];
+            }
+        }
+        for (const Kind& kind : kinds) {
+            EXPECT_GE(count[kind.kind], 1) << kind.kind << " in pack " << pack + 1;
+            EXPECT_LE(count[kind.kind], 4) << kind.kind << " in pack " << pack + 1;
         }
     }
 }

@@ -29,6 +29,8 @@ constexpr int kGuidePairs = 40;
 constexpr int kKindBoost = 3;
 // How much harder than the easiest waiting entry those words may be, after packs 1 to 3.
 constexpr int kKindReach = 1;
+// Clues on a board on average, to tell how many boards the waiting entries still make.
+constexpr int kWordsPerBoard = 6;
 constexpr std::size_t kSearchBudget = 20000;
 
 struct Shape {
@@ -45,10 +47,11 @@ struct EntryForms {
     std::vector<std::string> topics;
 };
 
-// How many clues of one kind or one category a board may hold.
+// How many clues of one kind or one category a board may hold, and of one kind its pack.
 struct MixLimits {
     std::map<ClueKind, int> kinds;
     std::map<std::string, int, std::less<>> cats;
+    std::map<ClueKind, int> packKinds;
 };
 
 class Builder {
@@ -78,6 +81,7 @@ public:
 
     BuildResult run() {
         const int maxBoards = std::min(options_.maxBoards, kMaxBoards);
+        maxBoards_ = maxBoards;
         if (static_cast<int>(kept_.size()) > maxBoards) {
             result_.errors.push_back("cannot keep " + std::to_string(kept_.size()) + " boards in at most " +
                                      std::to_string(maxBoards));
@@ -296,6 +300,7 @@ private:
         MixLimits mix;
         for (const auto& [kind, count] : kindCount) mix.kinds[kind] = cap(count);
         for (const auto& [cat, count] : catCount) mix.cats[cat] = cap(count);
+        for (const auto& [kind, count] : packKindCaps_) mix.packKinds[kind] = count + slack;
         return mix;
     }
 
@@ -310,6 +315,13 @@ private:
             if (sharedStem(forms_[candidate].topics, forms_[p.word].topics)) return false;
         }
         if (sameKind > mix.kinds.at(entry.kind) || sameCat > mix.cats.find(entry.cat)->second) return false;
+        const auto packCap = mix.packKinds.find(entry.kind);
+        if (packCap != mix.packKinds.end()) {
+            const auto inPack = std::count_if(packEntries_.begin(), packEntries_.end(), [&](std::size_t id) {
+                return bank_.entries[id].kind == entry.kind;
+            });
+            if (sameKind + inPack > packCap->second) return false;
+        }
         return fitsPack(placed, candidate);
     }
 
@@ -353,10 +365,30 @@ private:
         return std::nullopt;
     }
 
-    // The entries of the boards already laid out in the pack of board `number`.
+    // The entries of the boards already laid out in the pack of board `number`; at the first new
+    // board of a pack, each kind's share of the pack: its waiting entries spread over the packs
+    // still to lay out, at least one, so that the kinds with few entries reach the last packs too.
     void startPack(int number) {
         packEntries_.clear();
         const std::size_t first = static_cast<std::size_t>((number - 1) / kBoardsPerPack * kBoardsPerPack);
+        if (packKindCaps_.empty() || static_cast<std::size_t>(number - 1) == first) {
+            std::map<ClueKind, int> waiting;
+            int total = 0;
+            for (const std::size_t id : pool_) {
+                if (used_[id]) continue;
+                ++waiting[bank_.entries[id].kind];
+                ++total;
+            }
+            // The boards still to come: up to the last one allowed, or as many as the waiting
+            // entries fill at about six a board.
+            const int boardsLeft =
+                std::max(1, std::min(maxBoards_ - static_cast<int>(first), total / kWordsPerBoard));
+            packKindCaps_.clear();
+            for (const auto& [kind, count] : waiting) {
+                packKindCaps_[kind] =
+                    std::max(1, static_cast<int>(std::ceil(double(count) * kBoardsPerPack / boardsLeft)));
+            }
+        }
         for (std::size_t b = first; b < result_.boards.size(); ++b) {
             for (const BankEntry* entry : result_.boards[b].entries) {
                 if (entry) packEntries_.push_back(static_cast<std::size_t>(entry - bank_.entries.data()));
@@ -451,12 +483,15 @@ private:
                "are too few to mix";
     }
 
-    // Easy to hard within each pack, so that a pack keeps the mix it was laid out with; the pool's
-    // order makes the packs rise one after the other.
+    // Easy to hard within each pack, so that a pack keeps the mix it was laid out with. The pool's
+    // order makes the packs rise one after the other; the whole new packs are then put in the order
+    // of their mean score too, since two packs laid out from entries of one score come out a few
+    // hundredths apart either way.
     void orderByScore() {
         auto& boards = result_.boards;
         const auto byScore = [](const BuiltBoard& a, const BuiltBoard& b) { return a.meanScore() < b.meanScore(); };
         const std::ptrdiff_t fixed = static_cast<std::ptrdiff_t>(std::max(std::size(kFixedShapes), kept_.size()));
+        orderNewPacks(static_cast<std::size_t>(fixed));
         for (std::ptrdiff_t pack = 0; pack < std::ssize(boards); pack += kBoardsPerPack) {
             const auto from = boards.begin() + std::max(pack, fixed);
             const auto to = boards.begin() + std::min<std::ptrdiff_t>(pack + kBoardsPerPack, std::ssize(boards));
@@ -464,6 +499,39 @@ private:
         }
         for (std::size_t i = kept_.size(); i < boards.size(); ++i)
             boards[i].record.puzzleId = "c_" + std::to_string(i + 1);
+    }
+
+    // Whole packs that hold no kept or fixed board, by the mean score of their clues.
+    void orderNewPacks(std::size_t fixed) {
+        auto& boards = result_.boards;
+        const std::size_t first = (fixed + kBoardsPerPack - 1) / kBoardsPerPack * kBoardsPerPack;
+        const std::size_t whole = boards.size() / kBoardsPerPack * kBoardsPerPack;
+        if (first + kBoardsPerPack >= whole) return;
+        struct Pack {
+            double mean;
+            std::vector<BuiltBoard> boards;
+        };
+        std::vector<Pack> packs;
+        for (std::size_t b = first; b < whole; b += kBoardsPerPack) {
+            Pack pack{0, {}};
+            double sum = 0;
+            int known = 0;
+            for (std::size_t k = b; k < b + kBoardsPerPack; ++k) {
+                for (const BankEntry* entry : boards[k].entries) {
+                    if (!entry) continue;
+                    sum += entry->score;
+                    ++known;
+                }
+                pack.boards.push_back(std::move(boards[k]));
+            }
+            pack.mean = known == 0 ? 0 : sum / known;
+            packs.push_back(std::move(pack));
+        }
+        std::stable_sort(packs.begin(), packs.end(), [](const Pack& a, const Pack& b) { return a.mean < b.mean; });
+        std::size_t at = first;
+        for (Pack& pack : packs) {
+            for (BuiltBoard& board : pack.boards) boards[at++] = std::move(board);
+        }
     }
 
     void fillDecoys() {
@@ -539,6 +607,8 @@ private:
     std::vector<EntryForms> forms_;      // by bank entry
     std::vector<AnswerForms> keptForms_;
     std::vector<std::size_t> packEntries_;  // bank entries on the boards laid out in the current pack
+    std::map<ClueKind, int> packKindCaps_;  // how many clues of each kind the current pack may hold
+    int maxBoards_ = kMaxBoards;
     std::vector<std::size_t> pool_;      // entries that may go on a board, easiest first
     std::vector<bool> used_;             // by bank entry
     std::set<ClueKind> introKinds_;

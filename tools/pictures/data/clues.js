@@ -38,6 +38,8 @@ export const FLAGS = [
   ['BA', 8], ['GT', 8], ['TM', 9], ['MD', 9],
   ['BS', 9], ['BB', 9], ['FJ', 9], ['TO', 9], ['LI', 9],
   ['GM', 9], ['BJ', 9], ['TG', 9], ['SL', 9], ['GA', 9], ['HN', 9], ['HT', 9], ['ER', 9],
+  ['VU', 9], ['WS', 9], ['KI', 9], ['TV', 9], ['NR', 9], ['PW', 9],
+  ['LS', 9], ['BI', 9], ['AD', 9], ['SM', 9],
 ].map(([code, score]) => ({ code, score }));
 
 // Maps: countries with a shape players know and borders nobody in the region disputes.
@@ -87,6 +89,8 @@ export const MAPS = [
   { code: 'ZM', score: 9 },
   { code: 'ZW', score: 9 },
   { code: 'BW', score: 9 },
+  { code: 'GN', score: 9 },
+  { code: 'LR', score: 9 },
 ];
 
 // Drawings. kind: shadow (thel/), camera (cam/), zoom (clz/), picture (pic/), double (pic/
@@ -314,6 +318,27 @@ export const DRAWINGS = [
   { kind: 'picture', name: 'paperclip', emoji: '📎', set: 'noto', a: 'مشبك', score: 8, cat: 'thg' },
   { kind: 'picture', name: 'jar', emoji: '🫙', set: 'noto', a: 'مرطبان', score: 8, cat: 'thg' },
   { kind: 'picture', name: 'banjo', emoji: '🪕', set: 'noto', a: 'بانجو', score: 9, cat: 'thg' },
+  { kind: 'shadow', name: 'goose', emoji: '🪿', set: 'noto', a: 'إوزة', score: 8 },
+  { kind: 'shadow', name: 'moose', emoji: '🫎', set: 'noto', a: 'موظ', score: 9 },
+  { kind: 'shadow', name: 'crutch', emoji: '🩼', set: 'noto', a: 'عكاز', score: 7 },
+  { kind: 'shadow', name: 'fishing_pole', emoji: '🎣', set: 'noto', a: 'صنارة', score: 7 },
+  { kind: 'shadow', name: 'toothbrush', emoji: '🪥', set: 'noto', a: 'فرشاة', score: 7 },
+  { kind: 'camera', name: 'syringe', emoji: '💉', set: 'noto', a: 'محقنة', score: 8 },
+  { kind: 'camera', name: 'mouse_trap', emoji: '🪤', set: 'noto', a: 'مصيدة', score: 8 },
+  { kind: 'zoom', name: 'shooting_star', emoji: '🌠', set: 'noto', a: 'شهاب', score: 8, crop: [1.6, 0.45, 0.45] },
+  { kind: 'zoom', name: 'oil_drum', emoji: '🛢️', set: 'noto', a: 'برميل', score: 8, crop: [1.6, 0.5, 0.5] },
+  { kind: 'zoom', name: 'chains', emoji: '⛓️', set: 'noto', a: 'سلسلة', score: 8, crop: [1.8, 0.5, 0.5] },
+  { kind: 'double', name: 'hut', emoji: '🛖', set: 'twemoji', set2: 'noto', a: 'كوخ', score: 7, cat: 'glint' },
+  { kind: 'double', name: 'circus_tent', emoji: '🎪', set: 'twemoji', set2: 'noto', a: 'سيرك', score: 8, cat: 'glint' },
+  { kind: 'double', name: 'tram', emoji: '🚋', set: 'twemoji', set2: 'noto', a: 'ترام', score: 8, cat: 'thg' },
+  { kind: 'picture', name: 'electric_plug', emoji: '🔌', set: 'noto', a: 'قابس', score: 9, cat: 'thg' },
+  { kind: 'shadow', name: 'cricket', emoji: '🦗', set: 'noto', a: 'جدجد', score: 9, alt: ['جندب'] },
+  { kind: 'picture', name: 'thermometer', emoji: '🌡️', set: 'noto', a: 'محرار', score: 8, cat: 'thg' },
+  { kind: 'picture', name: 'cricket_game', emoji: '🏏', set: 'noto', a: 'كريكيت', score: 8, cat: 'sport' },
+  { kind: 'picture', name: 'curling_stone', emoji: '🥌', set: 'noto', a: 'كيرلنغ', score: 9, cat: 'sport', alt: ['كيرلنج'] },
+  { kind: 'picture', name: 'diving_mask', emoji: '🤿', set: 'noto', a: 'غوص', score: 7, cat: 'sport' },
+  { kind: 'picture', name: 'rugby', emoji: '🏉', set: 'noto', a: 'رغبي', score: 7, cat: 'sport', alt: ['رجبي'] },
+  { kind: 'picture', name: 'bowling', emoji: '🎳', set: 'noto', a: 'بولينغ', score: 7, cat: 'sport', alt: ['بولينج'] },
 ];
 
 // Sums: [left, operator, right, score]; the answer is the result in words.
