@@ -25,6 +25,11 @@ loopback_server clock_server
 tilwan="$work/tilwan"
 printf '#!/bin/sh\nexec "%s" --clock-url %s/clock "$@"\n' "$build/tilwan" "$clock_server" >"$tilwan"
 chmod +x "$tilwan"
+# Links the game opens go to a stand-in for xdg-open (first on PATH where a play needs it) that
+# writes each one on a line of $work/opened.
+mkdir -p "$work/bin"
+printf '#!/bin/sh\nprintf "%%s\\n" "$1" >>"%s"\n' "$work/opened" >"$work/bin/xdg-open"
+chmod +x "$work/bin/xdg-open"
 # However this runs, the game must not find a display.
 unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
 
@@ -138,6 +143,27 @@ for device in simulator iphone-8 iphone-x iphone-4 ipad android-tall android and
   (cd "$work" && "$tilwan" --headless --device "$device" --data-dir "$work/camera-$device" \
       --script "$root/tests/scripts/camera_clue.txt" 2>"$work/log") || { cat "$work/log" >&2; fail "the camera clue script failed on $device"; }
 done
+# A clue shared for help on a tall and a short screen: the toast, Q.png with its copy to attach,
+# and the Twitter share address with the call for help.
+for device in iphone-x iphone-4; do
+  invited_folder "$work/ask-$device"
+  : >"$work/opened"
+  (cd "$work" && PATH="$work/bin:$PATH" "$tilwan" --headless --device "$device" --data-dir "$work/ask-$device" \
+      --installed-apps twitter,whatsapp --script "$root/tests/scripts/question_share.txt" 2>"$work/log") \
+    || { cat "$work/log" >&2; fail "the question share script failed on $device"; }
+  [ -s "$work/ask-$device/Q.png" ] || fail "no Q.png after the question share on $device"
+  ls "$work/ask-$device-shared/"Q-*.png >/dev/null 2>&1 || fail "no copy of Q.png to attach on $device"
+  python3 - "$work/opened" <<'PY2' || fail "the question share opened the wrong address on $device"
+import sys, urllib.parse
+opened = open(sys.argv[1], encoding="utf-8").read().split()
+assert len(opened) == 1, opened
+prefix = "https://twitter.com/intent/tweet?text="
+assert opened[0].startswith(prefix), opened[0]
+text = urllib.parse.unquote(opened[0][len(prefix):])
+assert text.startswith("ساعدوني في حل اللغز!\n#"), text
+assert "\nآيفون: https://" in text and "\nأندرويد: https://" in text, text
+PY2
+done
 python3 "$root/tests/scripts/play_level1.py" "$tilwan" "$work/play" --device iphone-x
 # The desktop's ads where consent is required: the form once, the full-screen ad once within the
 # span, the banner strip on the levels.
@@ -167,9 +193,6 @@ python3 "$root/tests/scripts/play_level1.py" "$tilwan" "$work/rank" --device iph
 
 # News from a loopback configuration, every kind: the first launch fetches it, the next shows the
 # badge, and a tap presents the news. Links go to a stand-in opener that writes them down.
-mkdir -p "$work/bin"
-printf '#!/bin/sh\nprintf "%%s\\n" "$1" >>"%s"\n' "$work/opened" >"$work/bin/xdg-open"
-chmod +x "$work/bin/xdg-open"
 printf 'not a picture\n' >"$work/not_a_picture.png"
 news_play() {  # kind, configuration (JSON), the link that must open, script lines...
   local kind=$1 config=$2 link=$3; shift 3

@@ -77,10 +77,11 @@ App::App(engine::Engine& engine, AppOptions appOptions, platform::Services servi
       toast(scope),
       follow(configuration, shareService()),
       howToPlay(scope),
+      sharePictures(engine, engine.folders().documents),
       context{engine.stage(), scope,       engine.urls(), device,        settings,      configuration,
               eventRecorder,  sounds,      coinsManager,  networkClock,  dateTimeUtils, clueHintsState,
               crosswordDB,    levelMapper, levelStars,    levelProgress, random,        platform,
-              toast,          follow,      howToPlay},
+              toast,          follow,      howToPlay,    sharePictures},
       progressRestore(context),
       dailyGift(engine.stage(), settings, sounds) {
     startUp();

@@ -19,6 +19,7 @@
 #include "config/network_clock.h"
 #include "dialogs/daily_gift.h"
 #include "dialogs/comm_follow.h"
+#include "dialogs/share_pictures.h"
 #include "dialogs/toast.h"
 #include "engine/base/device_clock.h"
 #include "engine/base/event_bus.h"
@@ -125,6 +126,7 @@ public:
     dialogs::Toast toast;
     dialogs::CommFollow follow;
     play::HowToPlay howToPlay;
+    dialogs::SharePictures sharePictures;
     // What every screen is made with.
     GameContext context;
     // The restore the settings panel starts; its dialogs outlive the panel.

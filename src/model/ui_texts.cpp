@@ -143,9 +143,13 @@ std::string storeLinksTail(std::string_view iphoneLink, std::string_view android
     return "\nآيفون: " + std::string(iphoneLink) + "\nأندرويد: " + std::string(androidLink);
 }
 
-std::string pictureToAttach(std::string_view path) { return "أرفق الصورة المحفوظة في: " + std::string(path); }
+// A path reads left to right inside the Arabic line: it goes between a left-to-right isolate
+// and its end (U+2066, U+2069), so its leading "/" stays in front.
+std::string pictureToAttach(std::string_view path) {
+    return "أرفق الصورة المحفوظة في: \u2066" + std::string(path) + "\u2069";
+}
 
-std::string textSavedIn(std::string_view path) { return "النص محفوظ في: " + std::string(path); }
+std::string textSavedIn(std::string_view path) { return "النص محفوظ في: \u2066" + std::string(path) + "\u2069"; }
 
 std::string pictureReminder(std::string_view title) {
     return "في الصورة: «" + std::string(title) + "» الحل هو: ";

@@ -34,6 +34,7 @@ struct Services;
 
 namespace dialogs {
 class CommFollow;
+class SharePictures;
 class Toast;
 }  // namespace dialogs
 
@@ -67,6 +68,7 @@ struct GameContext {
     dialogs::Toast& toast;
     dialogs::CommFollow& follow;
     play::HowToPlay& howToPlay;
+    dialogs::SharePictures& sharePictures;
     // The puzzle screen while it shows, the target of desktop typing.
     play::ScenePuzzle* typingTarget = nullptr;
 };

@@ -95,6 +95,7 @@ void ScenePuzzle::create(const engine::SceneParams& params) {
                 },
             .clockSynced = [&clock] { return clock.isSynced(); }},
         currentLevelNum_, clue_->getAnswer());
+    questionShare_ = std::make_unique<QuestionShare>(context_, scope(), view());
     showQuestion();
     if (!alreadySolved_) {
         const Sounds& sounds = context_.sounds;
@@ -108,6 +109,7 @@ void ScenePuzzle::create(const engine::SceneParams& params) {
     }
     showCleanerButton();
     showAnswerEntry();
+    questionShare_->place(questionFrame_, currentLevelNum_);
 }
 
 void ScenePuzzle::showHeader() {
@@ -115,6 +117,7 @@ void ScenePuzzle::showHeader() {
     auto& header = view().add<PlayHeader>(W, context_.device.safeAreaTop, context_.settings, context_.sounds,
                                           currentLevelNum_, 37.0f, [this] { backToBoard(justSolved_); });
     headerHeight_ = header.headerHeight();
+    header_ = engine::Ref<engine::Group>(header);
     auto& icon = header.add<engine::Image>("res/ui/Coins-icon.png");
     icon.x = W - 50;
     icon.y = header.middle();
@@ -175,6 +178,11 @@ void ScenePuzzle::showQuestion() {
     else
         showTextClue(frame, centerY, frameW);
     questionBottom_ = questionTop + contentH + clueTitleH;
+    questionFrame_ = {.contentWidth = W,
+                      .questionWidth = questionWidth_,
+                      .questionTop = questionTop,
+                      .clueTitleHeight = clueTitleH,
+                      .questionCenter = questionTop + centerY};
 }
 
 void ScenePuzzle::showTextClue(engine::Group& frame, float centerY, float frameW) {
@@ -426,6 +434,9 @@ void ScenePuzzle::didShow() {
     context_.platform.analytics->reportOnce("2PuzzleOpen");
     if (clue_) firstOpen_ = context_.platform.achievements->questionOpened(currentLevelNum_, clue_->clueId());
     if (offers_) offers_->resetVisit();
+    auto* header = dynamic_cast<PlayHeader*>(header_.get());
+    if (questionShare_ && header)
+        questionShare_->buildShareHeader(*header, headerHeight_, header->middle(), questionBottom_);
 }
 
 void ScenePuzzle::willHide() {

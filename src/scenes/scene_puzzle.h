@@ -21,6 +21,7 @@
 #include "hints/shutter.h"
 #include "input/keyboard.h"
 #include "model/crossword.h"
+#include "scenes/question_share.h"
 
 struct GameContext;
 
@@ -68,6 +69,7 @@ public:
     PictureKind* pictureKind() const { return kind_.get(); }
     Camera* camera() const { return cam_.get(); }
     const HintOffers* offers() const { return offers_.get(); }
+    QuestionShare* questionShare() const { return questionShare_.get(); }
 
 private:
     void showHeader();
@@ -96,6 +98,9 @@ private:
     bool leaving_ = false;
     bool answerAccepted_ = false;
     float questionBottom_ = 0, questionWidth_ = 0, hintHeight_ = 0;
+    QuestionFrameGeometry questionFrame_{};
+    engine::Ref<engine::Group> header_;
+    std::unique_ptr<QuestionShare> questionShare_;
     engine::Ref<engine::Text> coinsText_;
     engine::Ref<engine::Text> clueText_;
     engine::Ref<engine::Image> img_;

@@ -118,7 +118,7 @@ TEST(DesktopShareTest, AShareToANetworkPutsThePictureAsideSaysWhereAndOpensTheSh
     const auto toasts = bench.toasts();
     ASSERT_EQ(toasts.size(), 2u);
     for (const auto& copy : copies) {
-        const auto names = [&copy](const std::string& toast) { return toast.ends_with(copy.string()); };
+        const auto names = [&copy](const std::string& toast) { return toast.find(copy.string()) != std::string::npos; };
         EXPECT_EQ(std::count_if(toasts.begin(), toasts.end(), names), 1) << copy;
     }
     EXPECT_TRUE(toasts[0].starts_with("أرفق الصورة المحفوظة في: ")) << toasts[0];

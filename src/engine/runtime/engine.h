@@ -18,6 +18,7 @@
 #include "engine/render/picture_cache.h"
 #include "engine/render/renderer.h"
 #include "engine/runtime/frame_log.h"
+#include "engine/runtime/screen_capture.h"
 #include "engine/scene/stage.h"
 #include "engine/system/alert.h"
 #include "engine/system/folders.h"
@@ -48,12 +49,12 @@ struct EngineOptions {
     int headlessWebWaitMs = 0;
 };
 
-class Engine {
+class Engine final : public ScreenCapture {
 public:
     // Without a display in window mode this gives null and `error` says so (and points to
     // --headless). Headless needs no display and no sound device.
     static std::unique_ptr<Engine> create(const EngineOptions& options, std::string& error);
-    ~Engine();
+    ~Engine() override;
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
@@ -106,8 +107,8 @@ public:
     // naming the file when it could not be written.
     std::optional<RgbaImage> captureScreen();
     std::optional<RgbaImage> capture(const DisplayObject& object);
-    bool captureScreen(const std::filesystem::path& file);
-    bool capture(const DisplayObject& object, const std::filesystem::path& file);
+    bool captureScreen(const std::filesystem::path& file) override;
+    bool capture(const DisplayObject& object, const std::filesystem::path& file) override;
 
     // Content coordinates of a point in the window (mouse and touch events), and back.
     Point windowToContent(float x, float y) const;
