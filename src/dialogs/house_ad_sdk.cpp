@@ -109,6 +109,11 @@ HouseAdSdk::HouseAdSdk(engine::Stage& stage, HouseAdOptions options) : scope_(st
         consent_ = {"available", "obtained", *storedAnswer_};
 }
 
+HouseAdSdk::~HouseAdSdk() {
+    for (engine::Group* view : {panel_.get(), banner_.get(), consentForm_.get()})
+        if (view) view->removeSelf();
+}
+
 void HouseAdSdk::send(std::string phase, const std::string& format, const std::string& unit, bool isError) {
     nlohmann::json data = nlohmann::json::object();
     if (!unit.empty()) data["adUnitId"] = unit;

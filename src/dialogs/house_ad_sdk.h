@@ -75,6 +75,10 @@ struct HouseAdHooks {
 class HouseAdSdk final : public platform::AdSdk {
 public:
     HouseAdSdk(engine::Stage& stage, HouseAdOptions options);
+    // Its views go with it: their buttons call back into it.
+    ~HouseAdSdk() override;
+    HouseAdSdk(const HouseAdSdk&) = delete;
+    HouseAdSdk& operator=(const HouseAdSdk&) = delete;
 
     void connect(HouseAdHooks hooks) { hooks_ = std::move(hooks); }
 

@@ -153,6 +153,24 @@ TEST(HouseAds, TheFullScreenPanelClosesByItsButtonOrTheBackKeyAndOnlyOneShowsAtA
     }
 }
 
+TEST(HouseAds, TheSdkTakesItsViewsWithItWhenItGoes) {
+    GameWorld world;
+    {
+        HouseAdSdk sdk(world.stage(), {});
+        sdk.start([](const platform::AdSdkEvent&) {});
+        for (const char* format : {platform::adFormat::interstitial, platform::adFormat::banner})
+            sdk.load(format, unit, true);
+        world.settle(600);
+        for (const char* format : {platform::adFormat::interstitial, platform::adFormat::banner})
+            sdk.show(format, unit);
+        ASSERT_NE(world.find("house_fullscreen"), nullptr);
+        ASSERT_NE(world.find("house_banner"), nullptr);
+    }
+    world.settle(20);
+    EXPECT_EQ(world.find("house_fullscreen"), nullptr);
+    EXPECT_EQ(world.find("house_banner"), nullptr);
+}
+
 TEST(HouseAds, EachFormatAnswersItsLoadsAsItsModeSays) {
     struct Case {
         HouseAdMode mode;
