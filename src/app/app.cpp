@@ -96,6 +96,8 @@ App::~App() {
     stage.setKeyHandler(nullptr);
     stage.setAppEventHandler(nullptr);
     stage.scenes().backHooks = {};
+    // An alert's answer works on this App's modules: it goes unanswered with them.
+    engine.alerts().dismiss();
     // The scenes work on this App's modules: they go before the modules do, and so do the
     // factories that would make more of them.
     stage.scenes().removeAll();

@@ -189,6 +189,13 @@ TEST(NotificationsHandler, TheUpdatePromptsAnswers) {
     f.press(2);  // yes
     EXPECT_EQ(f.world.urls->opened,
               std::vector<std::string>{f.world.app->configuration.getText(AppConfiguration::appPageLinkKey)});
+
+    // The game going away takes the prompt with it, unanswered.
+    f.send(R"({"data": {"type": "new release", "releaseNumber": 2}})");
+    ASSERT_TRUE(f.alertShows(uiTexts::updateTitle));
+    f.world.restart();
+    EXPECT_FALSE(f.world.engine().alerts().isShowing());
+    EXPECT_EQ(f.world.urls->opened.size(), 1u);
 }
 
 TEST(NotificationsHandler, ALaunchFromANewReleaseNotificationShowsTheUpdatePrompt) {
