@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "config/achievement_ids.h"
 #include "config/app_configuration.h"
 #include "model/copy_rules.h"
 
@@ -57,6 +58,21 @@ TEST(UiTexts, EveryFixedTextIsListedForTheLint) {
     ASSERT_GT(texts.size(), 50u);
     for (const auto& [name, value] : texts)
         EXPECT_NE(std::find(listed.begin(), listed.end(), value), listed.end()) << name << " is not in all()";
+}
+
+// Every achievement the game can earn has an Arabic title that passes the lint; a number keeps
+// its noun on its line.
+TEST(UiTexts, EveryAchievementHasATitle) {
+    for (const comm::AchievementDefinition& definition : comm::achievementDefinitions) {
+        const std::string title = uiTexts::achievementTitle(definition.name);
+        EXPECT_NE(title, definition.name) << "no title";
+        EXPECT_EQ(copyRules::describe(copyRules::check(title)), "") << title;
+        EXPECT_EQ(title.find(' ') != std::string::npos && title.find_first_of("0123456789") != std::string::npos,
+                  false)
+            << title << ": a breaking space beside a number";
+    }
+    EXPECT_EQ(uiTexts::achievementTitle("stars20"), "20\u00A0نجمة");
+    EXPECT_EQ(uiTexts::achievementTitle("someOtherId"), "someOtherId");
 }
 
 TEST(UiTexts, ConfiguredTextDefaultsPassTheCopyLint) {
