@@ -10,10 +10,11 @@
 
 function(tilwan_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
-  # GCC 12 reports -Wrestrict inside std::string at -O2/-O3 for code that is fine (a known
-  # false positive of that release); keep it a warning rather than a failed build.
+  # GCC 12 reports -Wrestrict inside std::string at -O2/-O3, and -Warray-bounds inside inlined
+  # JSON and string comparisons at -O3 (the release build), for code that is fine (known false
+  # positives of that release); keep them warnings rather than a failed build.
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-    target_compile_options(${target} PRIVATE -Wno-error=restrict)
+    target_compile_options(${target} PRIVATE -Wno-error=restrict -Wno-error=array-bounds)
   endif()
 endfunction()
 
