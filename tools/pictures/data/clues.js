@@ -319,7 +319,6 @@ export const DRAWINGS = [
   { kind: 'picture', name: 'jar', emoji: '🫙', set: 'noto', a: 'مرطبان', score: 8, cat: 'thg' },
   { kind: 'picture', name: 'banjo', emoji: '🪕', set: 'noto', a: 'بانجو', score: 9, cat: 'thg' },
   { kind: 'shadow', name: 'goose', emoji: '🪿', set: 'noto', a: 'إوزة', score: 8 },
-  { kind: 'shadow', name: 'moose', emoji: '🫎', set: 'noto', a: 'موظ', score: 9 },
   { kind: 'shadow', name: 'crutch', emoji: '🩼', set: 'noto', a: 'عكاز', score: 7 },
   { kind: 'shadow', name: 'fishing_pole', emoji: '🎣', set: 'noto', a: 'صنارة', score: 7 },
   { kind: 'shadow', name: 'toothbrush', emoji: '🪥', set: 'noto', a: 'فرشاة', score: 7 },
