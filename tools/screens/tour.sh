@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Plays the game headless on every device profile (or the ones named) and writes the screens a
-# player meets: the main menu, the settings panel, the full-screen ad, the packs (top and the long
-# names further down), the rating question, the levels of pack 1 and pack 12, the locked-pack and
-# hints-earned dialogs, a board, a text and a picture clue, the camera clue of level 2 with the
-# get-hints dialog over it, and the completion card. Each profile gets a contact sheet
-# contact_PROFILE.png in docs/screens/ (or in the folder TOUR_OUT names); with KEEP_SCREENS=1 the
-# single screens stay in docs/screens/PROFILE/ too.
+# player meets: Android's notification question, the main menu, the settings panel, the
+# full-screen ad, the packs (top and the long names further down), the rating question, the
+# levels of pack 1 and pack 12, the locked-pack and hints-earned dialogs, a board, a text and a
+# picture clue, the camera clue of level 2 with the get-hints dialog over it, and the completion
+# card. Each profile gets a contact sheet contact_PROFILE.png in docs/screens/ (or in the folder
+# TOUR_OUT names); with KEEP_SCREENS=1 the single screens stay in docs/screens/PROFILE/ too.
 #   tools/screens/tour.sh [BUILD_DIR] [PROFILE...]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -42,7 +42,17 @@ for device in "${profiles[@]}"; do
         (cd "$out" && "$tilwan" --headless --device "$device" --data-dir "$1" --script - >/dev/null 2>>"$work/$device.log") ||
             { echo "tour: a script failed on $device:" >&2; tail -2 "$work/$device.log" >&2; }
     }
+    # Android asks once for the notification permission at the first start; the other runs start
+    # from folders where it has been answered.
+    if [[ $device == android* ]]; then
+        run "$work/$device-first" <<'SCRIPT'
+wait 3000
+screenshot notification_permission.png
+SCRIPT
+    fi
+    answered() { mkdir -p "$1" && printf '{"notiAsked3": true}' >"$1/settings"; }
     # A fresh install: the menu, the packs, pack 1 with its toast, a locked pack, a locked level.
+    answered "$work/$device-fresh"
     run "$work/$device-fresh" <<'SCRIPT'
 wait 3000
 screenshot main_menu.png
@@ -104,6 +114,7 @@ tapName puzzle_coins
 wait 800
 screenshot get_hints.png
 SCRIPT
+    answered "$work/$device-play"
     python3 "$root/tests/scripts/play_level1.py" "$tilwan" "$work/$device-play" --device "$device" \
         --screens "$out" >/dev/null 2>>"$work/$device.log" || echo "tour: the level 1 play failed on $device" >&2
     python3 "$root/tools/screens/contact_sheet.py" "$out" "$work/$device.svg" "$device"
