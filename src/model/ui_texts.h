@@ -198,7 +198,7 @@ std::string questionReminder(std::string_view questionStart);
 
 // The rating question at the levels' rating moments.
 inline constexpr const char* ratingTitle = "هل أعجبتك اللعبة؟";
-inline constexpr const char* ratingBody = "إذا أعجبتك اللعبة،\nرجاءً ساعدنا وقيّمها بخمس نجوم!";
+inline constexpr const char* ratingBody = "إذا أعجبتك اللعبة، رجاءً ساعدنا\nوقيّمها بخمس نجوم!";
 
 // Notifications: a push message's alert, the update prompt of a new release and the request
 // for the permission to notify.

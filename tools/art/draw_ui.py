@@ -665,7 +665,7 @@ def new_pack():
     s.add(f'<rect x="70" y="40" width="380" height="100" rx="26" fill="{s.lin(GOLD_LIGHT, GOLD_DARK)}"/>')
     s.add("</g>")
     s.add(f'<rect x="80" y="50" width="360" height="80" rx="20" fill="none" stroke="{WHITE}" stroke-opacity="0.6" stroke-width="3" stroke-dasharray="10 8"/>')
-    s.text(260, 110, "مجموعة جديدة !", 46, WHITE, 700, GOLD_EDGE, 5)
+    s.text(260, 110, "مجموعة جديدة!", 46, WHITE, 700, GOLD_EDGE, 5)
     for x, y, r in ((70, 34, 14), (452, 30, 12), (250, 22, 10)):
         s.add(f'<polygon points="{star_points(x, y, r, r * 0.45)}" fill="{WHITE}"/>')
     return s
@@ -967,8 +967,8 @@ IMAGES["dialog_answer_left"] = lambda: _answer_button("left", False, *_NEGATIVE)
 IMAGES["dialog_answer_left_down"] = lambda: _answer_button("left", True, *_NEGATIVE)
 IMAGES["dialog_answer_likev2"] = lambda: _answer_button("right", False, *_POSITIVE, "أعجبتني", "heart")
 IMAGES["dialog_answer_likev2_down"] = lambda: _answer_button("right", True, *_POSITIVE, "أعجبتني", "heart")
-IMAGES["dialog_answer_later"] = lambda: _answer_button("left", False, *_LATER, "لاحقاً", "restore")
-IMAGES["dialog_answer_later_down"] = lambda: _answer_button("left", True, *_LATER, "لاحقاً", "restore")
+IMAGES["dialog_answer_later"] = lambda: _answer_button("left", False, *_LATER, "لاحقًا", "restore")
+IMAGES["dialog_answer_later_down"] = lambda: _answer_button("left", True, *_LATER, "لاحقًا", "restore")
 
 
 # Close marks.
