@@ -164,6 +164,38 @@ assert text.startswith("ساعدوني في حل اللغز!\n#"), text
 assert "\nآيفون: https://" in text and "\nأندرويد: https://" in text, text
 PY2
 done
+# 10 stars and the loopback clock: the stars card, and its Twitter share with its picture and
+# coin; with a clock that cannot sync there is no card and the milestone waits.
+stars_folder() {
+  mkdir -p "$1"
+  printf '{"popedShouldLogin":true}' >"$1/settings"
+  printf '{"1":3,"2":3,"3":3,"4":1}' >"$1/level_stars"
+}
+for device in iphone-x iphone-4; do
+  stars_folder "$work/stars-$device"
+  : >"$work/opened"
+  (cd "$work" && PATH="$work/bin:$PATH" "$tilwan" --headless --device "$device" --data-dir "$work/stars-$device" \
+      --script "$root/tests/scripts/stars_card_share.txt" 2>"$work/log") \
+    || { cat "$work/log" >&2; fail "the stars card script failed on $device"; }
+  [ -s "$work/stars-$device/Q.png" ] || fail "no Q.png after the stars card share on $device"
+  python3 - "$work/opened" "$work/stars-$device/settings" <<'PY2' || fail "the stars card share went wrong on $device"
+import json, sys, urllib.parse
+opened = open(sys.argv[1], encoding="utf-8").read().split()
+prefix = "https://twitter.com/intent/tweet?text="
+assert len(opened) == 1 and opened[0].startswith(prefix), opened
+text = urllib.parse.unquote(opened[0][len(prefix):])
+assert text.startswith("جمعت 10 نجوم في #"), text
+settings = json.load(open(sys.argv[2]))
+assert (settings["coins"], settings["starsShared"], settings["starsSharedAwarded"]) == (11, 1, 10), settings
+PY2
+done
+stars_folder "$work/stars-offline"
+printf 'wait 3000\ntapName button_play\nwait 800\ntapName house_ad_close\nwait 1500\nexpectScene scene_packs\nquit\n' \
+  >"$work/stars_offline.txt"
+"$build/tilwan" --headless --clock-url http://127.0.0.1:9/ --data-dir "$work/stars-offline" \
+  --script "$work/stars_offline.txt" 2>/dev/null || fail "the packs without a clock failed"
+python3 -c 'import json, sys; s = json.load(open(sys.argv[1])); assert s.get("starsShared", 0) == 0, s' \
+  "$work/stars-offline/settings" || fail "the stars card milestone was spent without a clock"
 python3 "$root/tests/scripts/play_level1.py" "$tilwan" "$work/play" --device iphone-x
 # The desktop's ads where consent is required: the form once, the full-screen ad once within the
 # span, the banner strip on the levels.
@@ -255,6 +287,8 @@ assert settings.get("maxSolvedLevelKey") == 10, settings.get("maxSolvedLevelKey"
 PY
 done
 invited_folder "$work/delivers"
+# This player has seen the stars card of their 30 stars already.
+printf '{"popedShouldLogin":true,"starsShared":2}' >"$work/delivers/settings"
 python3 -c 'import json, sys; json.dump({str(level): 3 for level in range(1, 11)}, open(sys.argv[1], "w"))' \
   "$work/delivers/level_stars"
 "$tilwan" --headless --device iphone-x --data-dir "$work/delivers" \

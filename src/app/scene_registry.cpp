@@ -10,6 +10,7 @@
 #include "scenes/scene_packs.h"
 #include "scenes/scene_puzzle.h"
 #include "scenes/settings_panel.h"
+#include "scenes/stars_congratulation.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ void registerGameScenes(engine::SceneManager& scenes, GameContext& context, nav:
     add<play::SceneBoard>(scenes, play::boardSceneName, context);
     add<play::ScenePuzzle>(scenes, play::puzzleSceneName, context);
     add<nav::GetHintsDialog>(scenes, nav::getHintsSceneName, context);
+    add<nav::StarsCongratulation>(scenes, nav::starsCardSceneName, context);
     scenes.registerScene(nav::settingsSceneName, [&context, &restore] {
         return std::make_unique<nav::SettingsPanel>(context, restore);
     });

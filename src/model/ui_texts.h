@@ -182,6 +182,13 @@ std::string shareInvitation(std::string_view hashTagsAndLinks);
 // The pieces of the shared texts: the call for help with a clue, the stars card's count
 // ("جمعت 10 نجوم في " and the hashtags) and the tail with the two store pages.
 inline constexpr const char* askForHelp = "ساعدوني في حل اللغز!";
+
+// The stars card: its title, the line over the count, the share line, and "في" before the game's
+// name in the shared picture.
+inline constexpr const char* starsCardTitle = "أحسنت!";
+inline constexpr const char* starsCardCollected = "جمعت";
+inline constexpr const char* starsCardShare = "انشر النتيجة (واحصل على مساعدة)";
+inline constexpr const char* starsCardIn = "في";
 std::string starsCollected(int stars, std::string_view hashTags);
 std::string storeLinksTail(std::string_view iphoneLink, std::string_view androidLink);
 

@@ -18,6 +18,7 @@
 #include "scenes/pack_tile.h"
 #include "scenes/scene_header.h"
 #include "scenes/scroll_view.h"
+#include "scenes/stars_congratulation.h"
 #include "storage/app_settings.h"
 #include "ui/comm_device.h"
 #include "ui/sounds.h"
@@ -146,10 +147,11 @@ void ScenePacks::didShow() {
 
     const int tier = starsCardTier(totalStars_);
     if (context_.networkClock.isSynced() && context_.settings.getInt(AppSettings::starsShared) < tier) {
-        context_.settings.set(AppSettings::starsShared, tier);
+        // The card records the milestone in `starsShared` as it shows.
         engine::SceneParams params;
         params.set("numOfStars", totalStars_);
-        scenes().showOverlay("popup_starsCong", {engine::SceneEffect::fade, 150, std::move(params), true});
+        params.set("milestone", tier);
+        scenes().showOverlay(starsCardSceneName, {engine::SceneEffect::fade, 150, std::move(params), true});
     }
 
     context_.levelProgress.openNextPack();

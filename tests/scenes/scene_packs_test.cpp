@@ -160,7 +160,7 @@ TEST_F(PacksTest, TheStarsCardComesAtMilestonesOnlyWhileOnline) {
     world->go(packsSceneName);
     world->settle(600);
     EXPECT_EQ(world->app->settings.getInt(AppSettings::starsShared), 1);
-    EXPECT_TRUE(world->console.contains("popup_starsCong"));
+    EXPECT_EQ(world->scenes().overlayName(), "popup_starsCong");
     for (auto [stars, tier] : {std::pair{9, 0}, {10, 1}, {19, 1}, {20, 2}, {39, 2}, {40, 3}, {60, 4}})
         EXPECT_EQ(starsCardTier(stars), tier) << stars;
 }

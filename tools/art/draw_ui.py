@@ -757,7 +757,8 @@ def title_rectangle():
     s.add(f'<path d="{rpath(0, 0, 618, 96, 20, 20, 0, 0)}" fill="{s.lin(LIGHT_FACE, NEW_BLUE, "#15B4D6")}"/>')
     s.add(f'<path d="{rpath(0, 0, 618, 46, 20, 20, 0, 0)}" fill="#FFFFFF" fill-opacity="0.14"/>')
     s.add(f'<rect x="0" y="90" width="618" height="6" fill="{DEEP_BLUE}" fill-opacity="0.55"/>')
-    for x in (60, 558):
+    # Inward enough that the stars card's close button, 40 in from the corner, leaves them clear.
+    for x in (150, 468):
         s.add(f'<polygon points="{star_points(x, 48, 13, 6)}" fill="{GOLD_LIGHT}"/>')
     return s
 
