@@ -78,10 +78,17 @@ App::App(engine::Engine& engine, AppOptions appOptions, platform::Services servi
       follow(configuration, shareService()),
       howToPlay(scope),
       sharePictures(engine, engine.folders().documents),
+      shareForHints({.resources = engine.folders().resources,
+                     .documents = engine.folders().documents,
+                     .settings = settings,
+                     .configuration = configuration,
+                     .coinsManager = coinsManager,
+                     .share = *platform.share,  // made by `follow` above when the platform had none
+                     .appScope = scope}),
       context{engine.stage(), scope,       engine.urls(), device,        settings,      configuration,
               eventRecorder,  sounds,      coinsManager,  networkClock,  dateTimeUtils, clueHintsState,
               crosswordDB,    levelMapper, levelStars,    levelProgress, random,        platform,
-              toast,          follow,      howToPlay,    sharePictures},
+              toast,          follow,      howToPlay,    sharePictures, shareForHints},
       progressRestore(context),
       dailyGift(engine.stage(), settings, sounds) {
     startUp();

@@ -18,6 +18,7 @@
 #include "config/config_networks_ids.h"
 #include "config/network_clock.h"
 #include "dialogs/daily_gift.h"
+#include "dialogs/share_for_hints.h"
 #include "dialogs/comm_follow.h"
 #include "dialogs/share_pictures.h"
 #include "dialogs/toast.h"
@@ -127,6 +128,7 @@ public:
     dialogs::CommFollow follow;
     play::HowToPlay howToPlay;
     dialogs::SharePictures sharePictures;
+    dialogs::ShareForHints shareForHints;
     // What every screen is made with.
     GameContext context;
     // The restore the settings panel starts; its dialogs outlive the panel.

@@ -174,6 +174,8 @@ std::vector<std::string> all() {
         getHintsVideo,
         getHintsNothing,
         getHintsOfferwall,
+        getHintsShare,
+        getHintsShareTitle,
         houseOfferwallTitle,
         houseOfferwallBody,
         instagramName,

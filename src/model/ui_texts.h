@@ -41,6 +41,8 @@ inline constexpr const char* getHintsFollow = "تابعنا واحصل على 3 
 inline constexpr const char* getHintsVideo = "شاهد فيديو واحصل على مساعدة";
 inline constexpr const char* getHintsNothing = "غير متوفرة الآن، حاول لاحقًا!";
 inline constexpr const char* getHintsOfferwall = "حمّل تطبيقًا واحصل على مساعدات";
+inline constexpr const char* getHintsShare = "انشر اللعبة واحصل على 3 مساعدات";
+inline constexpr const char* getHintsShareTitle = "انشر واحصل على مساعدات";
 
 // The desktop's house offerwall.
 inline constexpr const char* houseOfferwallTitle = "عروض التطبيقات";

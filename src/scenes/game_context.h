@@ -34,6 +34,7 @@ struct Services;
 
 namespace dialogs {
 class CommFollow;
+class ShareForHints;
 class SharePictures;
 class Toast;
 }  // namespace dialogs
@@ -69,6 +70,7 @@ struct GameContext {
     dialogs::CommFollow& follow;
     play::HowToPlay& howToPlay;
     dialogs::SharePictures& sharePictures;
+    dialogs::ShareForHints& shareForHints;
     // The puzzle screen while it shows, the target of desktop typing.
     play::ScenePuzzle* typingTarget = nullptr;
 };

@@ -16,6 +16,7 @@
 #include "engine/scene/stage.h"
 #include "model/coins_manager.h"
 #include "model/ui_texts.h"
+#include "scenes/get_hints_share_panel.h"
 #include "platform/services.h"
 #include "storage/app_settings.h"
 #include "ui/comm_device.h"
@@ -32,6 +33,7 @@ struct RowLook {
 
 RowLook lookOf(GetHintsRow row) {
     switch (row) {
+        case GetHintsRow::share: return {"gethints_share", uiTexts::getHintsShare, "res/ui/share-1-icon.png"};
         case GetHintsRow::follow: return {"gethints_follow", uiTexts::getHintsFollow, "res/ui/insta_circle.png"};
         case GetHintsRow::video: return {"gethints_video", uiTexts::getHintsVideo, "res/ui/play-video-icon.png"};
         case GetHintsRow::offerwall:
@@ -47,6 +49,7 @@ constexpr float rowGap = 30;
 
 std::vector<GetHintsRow> getHintsRows(const GetHintsConditions& c) {
     std::vector<GetHintsRow> rows;
+    if (c.clockSynced && c.shareTimes < 2) rows.push_back(GetHintsRow::share);
     if (c.clockSynced && c.followUsCount < 2 && c.followLink) rows.push_back(GetHintsRow::follow);
     if (c.videoAvailable) rows.push_back(GetHintsRow::video);
     if (c.android && c.showOfferWall && rows.size() < 3) rows.push_back(GetHintsRow::offerwall);
@@ -54,7 +57,7 @@ std::vector<GetHintsRow> getHintsRows(const GetHintsConditions& c) {
     return rows;
 }
 
-void GetHintsDialog::create(const engine::SceneParams&) {
+void GetHintsDialog::create(const engine::SceneParams& params) {
     engine::Stage& stage = this->stage();
     const float width = stage.contentWidth(), height = stage.contentHeight();
     const float W = 0.9525f * width;
@@ -67,6 +70,7 @@ void GetHintsDialog::create(const engine::SceneParams&) {
     // The link is the slow question: asked only when the rest allows the row.
     const bool followLink = synced && follows < 2 && context_.follow.getMyNetworkLink().has_value();
     const std::vector<GetHintsRow> rows = getHintsRows({.clockSynced = synced,
+                                                        .shareTimes = static_cast<int>(context_.settings.getInt(AppSettings::shareTimes)),
                                                         .followUsCount = follows,
                                                         .followLink = followLink,
                                                         .videoAvailable = context_.platform.rewardedVideo->isAvailable(),
@@ -79,6 +83,7 @@ void GetHintsDialog::create(const engine::SceneParams&) {
 
     auto& panel = view().add<engine::Group>();
     panel.name = "gethints_panel";
+    panel_ = engine::Ref<engine::Group>(panel);
     panel.x = width / 2;
     panel.y = height / 7;
 
@@ -108,6 +113,13 @@ void GetHintsDialog::create(const engine::SceneParams&) {
         y += rowHeight + rowGap;
     }
     scope().from(panel, {.y = -height / 2, .time = 600});
+    if (params.getString("method") == "share") openSharePanel();
+}
+
+void GetHintsDialog::openSharePanel() {
+    if (sharePanel_) return;
+    if (engine::Group* panel = panel_.get()) panel->alpha = 0;
+    sharePanel_ = engine::Ref<engine::Group>(addGetHintsSharePanel(view(), context_, [this] { close(300); }));
 }
 
 void GetHintsDialog::addRow(engine::Group& panel, GetHintsRow row, float y, float rowWidth) {
@@ -136,6 +148,7 @@ void GetHintsDialog::addRow(engine::Group& panel, GetHintsRow row, float y, floa
 
 void GetHintsDialog::rowTapped(GetHintsRow row) {
     switch (row) {
+        case GetHintsRow::share: openSharePanel(); return;
         case GetHintsRow::follow:
             if (const auto link = context_.follow.getMyNetworkLink()) {
                 dialogs::followForCoins(*link, {followDelayMs, followCoins}, context_.urls, context_.settings,

@@ -1,6 +1,6 @@
 // The get-hints overlay "popup_GetHints": the ways to earn hint coins that are open right now,
-// one large row each (follow the maker's page, watch a rewarded video, install an app from an
-// offerwall), or a single row saying
+// one large row each (share the game, follow the maker's page, watch a rewarded video, install an
+// app from an offerwall), or a single row saying
 // none is. Opened from the puzzle screen's coin counter and from its hint offers; it closes
 // itself when the coins change and no further video is ready.
 #pragma once
@@ -20,10 +20,11 @@ namespace nav {
 
 inline constexpr const char* getHintsSceneName = "popup_GetHints";
 
-enum class GetHintsRow { follow, video, offerwall, nothing };
+enum class GetHintsRow { share, follow, video, offerwall, nothing };
 
 struct GetHintsConditions {
     bool clockSynced = false;
+    int shareTimes = 0;
     int followUsCount = 0;
     bool followLink = false;
     bool videoAvailable = false;
@@ -52,9 +53,12 @@ private:
     void addRow(engine::Group& panel, GetHintsRow row, float y, float rowWidth);
     void rowTapped(GetHintsRow row);
     void close(int fadeMs);
+    void openSharePanel();
 
     GameContext& context_;
     engine::Ref<engine::Rect> veil_;
+    engine::Ref<engine::Group> panel_;
+    engine::Ref<engine::Group> sharePanel_;
     bool swallowing_ = false;
     bool closing_ = false;
 };
