@@ -127,14 +127,43 @@ for device in iphone-x iphone-4; do
   (cd "$work" && "$tilwan" --headless --device "$device" --data-dir "$work/hints-$device" \
       --script "$root/tests/scripts/get_hints_video.txt" 2>"$work/log") || { cat "$work/log" >&2; fail "the get-hints video script failed on $device"; }
 done
-# On an Android profile whose kept configuration lists an offerwall, the get-hints dialog has
-# the offerwall row and it opens the house offerwall; back closes it over the puzzle.
-invited_folder "$work/offerwall"
-printf '{"values": {"offerwalls2": "[\\"fyber\\"]", "showOfferWall2": "true"}, "fetchedAt": %s}' "$(date +%s)" \
-  >"$work/offerwall/remote_config"
-(cd "$work" && "$tilwan" --headless --device android-small --data-dir "$work/offerwall" \
-    --config-url http://127.0.0.1:9/config --script "$root/tests/scripts/get_hints_offerwall.txt" 2>"$work/log") \
-  || { cat "$work/log" >&2; fail "the offerwall script failed"; }
+# On an Android profile whose kept configuration lists an offerwall, the get-hints dialog of a
+# player who has shared and followed twice has the offerwall row under the video row, and it opens
+# the house offerwall; back closes it over the puzzle.
+# The offerwall networks are read as the app starts, so a first launch fetches the configuration.
+mkdir -p "$work/offerwall"
+printf '{"popedShouldLogin":true,"shareTimes":2,"followUsCount":2}' >"$work/offerwall/settings"
+printf '{"offerwalls2": "[\\"fyber\\"]", "showOfferWall2": "true"}' >"$work/offerwall_config.json"
+loopback_server offerwall_server --config "$work/offerwall_config.json"
+printf 'wait 300\nquit\n' >"$work/fetch.txt"
+for script in "$work/fetch.txt" "$root/tests/scripts/get_hints_offerwall.txt"; do
+  (cd "$work" && "$tilwan" --headless --device android-small --data-dir "$work/offerwall" \
+      --config-url "$offerwall_server/config" --script "$script" 2>"$work/log") \
+    || { cat "$work/log" >&2; fail "the offerwall play failed ($script)"; }
+done
+# The share row's panel shares to Facebook (its web address goes to a stand-in opener) and the
+# coins come six seconds later.
+: >"$work/opened"
+for device in iphone-x iphone-4; do
+  invited_folder "$work/share-$device"
+  (cd "$work" && PATH="$work/bin:$PATH" "$tilwan" --headless --device "$device" --data-dir "$work/share-$device" \
+      --script "$root/tests/scripts/get_hints_share.txt" 2>"$work/log") \
+    || { cat "$work/log" >&2; fail "the get-hints share play failed on $device"; }
+done
+grep -q facebook "$work/opened" || fail "the share for hints did not open Facebook's share page"
+# The daily gift on a clock one day later at every launch: nothing on the first counted day, then
+# 1 coin with the day-1 tile, then 2 with the day-2 tile.
+loopback_server gift_clock --date "Mon, 04 Jan 2027 10:00:00 GMT" --step-days 1
+for script in "$work/fetch.txt" "$root/tests/scripts/daily_gift.txt" "$root/tests/scripts/daily_gift_third_day.txt"; do
+  (cd "$work" && "$tilwan" --headless --data-dir "$work/gift" --clock-url "$gift_clock/clock" --script "$script" \
+      2>"$work/log") || { cat "$work/log" >&2; fail "the daily gift play failed ($script)"; }
+done
+python3 - "$work/gift/settings" <<'PY' || fail "the daily gift did not pay 1 then 2 coins over three days"
+import json, sys
+settings = json.load(open(sys.argv[1]))
+assert settings.get("coins") == 13, settings
+assert settings.get("aggregateOpens") == 2 and settings.get("lastOpenedDay") == 6, settings
+PY
 # The camera clue on every profile, drawn: a player who has finished level 1.
 for device in simulator iphone-8 iphone-x iphone-4 ipad android-tall android android-small; do
   mkdir -p "$work/camera-$device"

@@ -108,10 +108,13 @@ void DailyGift::addTile(engine::Group& panel, int day, int level, float x, float
                                           engine::TextStyle{font, 38.0f + static_cast<float>(day - 1) * 2, 0,
                                                             engine::TextAlign::center},
                                           amountColor);
-    amount.y = -height * 0.12f;
+    // Clear of the tile's bow above, and inside its sides even while the tile breathes.
+    amount.y = -height * 0.07f;
+    const float room = 0.8f * width;
+    if (amount.textWidth() > room) amount.xScale = amount.yScale = room / amount.textWidth();
     auto& label = face.add<engine::Text>(uiTexts::dailyGiftDay(day), engine::TextStyle{font, 34, 0, engine::TextAlign::center},
                                          colors::toRGB(colors::lightBlue));
-    label.y = height * 0.32f;
+    label.y = height * 0.33f;
     sounds_.play(sounds_.groupOpened);
     if (!today) return;
     scope_.to(tile, {.xScale = 1.05f, .yScale = 1.05f, .time = 500, .delay = 500});
