@@ -143,13 +143,21 @@ std::string storeLinksTail(std::string_view iphoneLink, std::string_view android
     return "\nآيفون: " + std::string(iphoneLink) + "\nأندرويد: " + std::string(androidLink);
 }
 
-// A path reads left to right inside the Arabic line: it goes between a left-to-right isolate
-// and its end (U+2066, U+2069), so its leading "/" stays in front.
-std::string pictureToAttach(std::string_view path) {
-    return "أرفق الصورة المحفوظة في: \u2066" + std::string(path) + "\u2069";
+// A path reads left to right inside the Arabic text: each part goes between a left-to-right
+// isolate and its end (U+2066, U+2069), so its leading "/" stays in front. The folder and the
+// file name take a line each, so that wrapping never cuts the name in two.
+namespace {
+std::string pathLines(std::string_view path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string_view::npos) return "\u2066" + std::string(path) + "\u2069";
+    return "\u2066" + std::string(path.substr(0, slash + 1)) + "\u2069\n\u2066" + std::string(path.substr(slash + 1)) +
+           "\u2069";
 }
+}  // namespace
 
-std::string textSavedIn(std::string_view path) { return "النص محفوظ في: \u2066" + std::string(path) + "\u2069"; }
+std::string pictureToAttach(std::string_view path) { return "أرفق الصورة المحفوظة في:\n" + pathLines(path); }
+
+std::string textSavedIn(std::string_view path) { return "النص محفوظ في:\n" + pathLines(path); }
 
 std::string pictureReminder(std::string_view title) {
     return "في الصورة: «" + std::string(title) + "» الحل هو: ";

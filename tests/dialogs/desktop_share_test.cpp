@@ -37,9 +37,7 @@ std::string contentOf(const std::filesystem::path& file) {
 // The service on a headless stage, with its toasts, a recording URL opener and a clipboard
 // that the test switches on and off.
 struct ShareBench {
-    ShareBench() {
-        std::ofstream(folder / "Q.png", std::ios::binary) << "picture bytes";
-    }
+    ShareBench() { std::ofstream(folder / "Q.png", std::ios::binary) << "picture bytes"; }
     DesktopShare& share() {
         if (!service)
             service = std::make_unique<DesktopShare>(DesktopShare::Desktop{
@@ -83,7 +81,8 @@ struct ShareBench {
 TEST(DesktopShareTest, EachNetworkHasItsWebShareAddressWithTheTextEncoded) {
     const std::string text = "ساعدوني!\nhttps://a.example/x?id=1 #تلوان";
     const std::string encoded =
-        "%D8%B3%D8%A7%D8%B9%D8%AF%D9%88%D9%86%D9%8A%21%0Ahttps%3A%2F%2Fa.example%2Fx%3Fid%3D1%20%23%D8%AA%D9%84%D9%88"
+        "%D8%B3%D8%A7%D8%B9%D8%AF%D9%88%D9%86%D9%8A%21%0Ahttps%3A%2F%2Fa.example%2Fx%3Fid%3D1%20%23%D8%AA%D9%"
+        "84%D9%88"
         "%D8%A7%D9%86";
     const struct {
         const char* network;
@@ -91,13 +90,17 @@ TEST(DesktopShareTest, EachNetworkHasItsWebShareAddressWithTheTextEncoded) {
     } cases[] = {
         {"twitter", "https://twitter.com/intent/tweet?text=" + encoded},
         {"whatsapp", "https://wa.me/?text=" + encoded},
-        {"facebook", "https://www.facebook.com/sharer/sharer.php?u=https%3A%2F%2Fa.example%2Fx%3Fid%3D1&quote=" + encoded},
+        {"facebook",
+         "https://www.facebook.com/sharer/sharer.php?u=https%3A%2F%2Fa.example%2Fx%3Fid%3D1&quote=" +
+             encoded},
         {"instagram", "https://www.instagram.com/"},
         {"myspace", std::nullopt},
     };
-    for (const auto& c : cases) EXPECT_EQ(DesktopShare::webShareAddress(c.network, text), c.address) << c.network;
-    EXPECT_EQ(DesktopShare::webShareAddress("facebook", "بلا رابط"),
-              "https://www.facebook.com/sharer/sharer.php?quote=%D8%A8%D9%84%D8%A7%20%D8%B1%D8%A7%D8%A8%D8%B7");
+    for (const auto& c : cases)
+        EXPECT_EQ(DesktopShare::webShareAddress(c.network, text), c.address) << c.network;
+    EXPECT_EQ(
+        DesktopShare::webShareAddress("facebook", "بلا رابط"),
+        "https://www.facebook.com/sharer/sharer.php?quote=%D8%A8%D9%84%D8%A7%20%D8%B1%D8%A7%D8%A8%D8%B7");
 }
 
 TEST(DesktopShareTest, AShareToANetworkPutsThePictureAsideSaysWhereAndOpensTheShareAddress) {
@@ -113,15 +116,19 @@ TEST(DesktopShareTest, AShareToANetworkPutsThePictureAsideSaysWhereAndOpensTheSh
         EXPECT_EQ(copy.filename().string().rfind("Q-", 0), 0u) << copy;
         EXPECT_EQ(contentOf(copy), "picture bytes");
     }
-    EXPECT_EQ(bench.urls.opened, (std::vector<std::string>{"https://twitter.com/intent/tweet?text=%D9%86%D8%B5",
-                                                            "https://wa.me/?text=%D9%86%D8%B5"}));
+    EXPECT_EQ(bench.urls.opened,
+              (std::vector<std::string>{"https://twitter.com/intent/tweet?text=%D9%86%D8%B5",
+                                        "https://wa.me/?text=%D9%86%D8%B5"}));
     const auto toasts = bench.toasts();
     ASSERT_EQ(toasts.size(), 2u);
+    // The folder on a line, the file name whole on the next: wrapping never cuts the name.
     for (const auto& copy : copies) {
-        const auto names = [&copy](const std::string& toast) { return toast.find(copy.string()) != std::string::npos; };
+        const std::string lines =
+            "\u2066" + copy.parent_path().string() + "/\u2069\n\u2066" + copy.filename().string() + "\u2069";
+        const auto names = [&lines](const std::string& toast) { return toast.ends_with(lines); };
         EXPECT_EQ(std::count_if(toasts.begin(), toasts.end(), names), 1) << copy;
     }
-    EXPECT_TRUE(toasts[0].starts_with("أرفق الصورة المحفوظة في: ")) << toasts[0];
+    EXPECT_TRUE(toasts[0].starts_with("أرفق الصورة المحفوظة في:\n")) << toasts[0];
     EXPECT_TRUE(bench.clipboard.empty()) << "the text went in the address";
 }
 
@@ -204,8 +211,9 @@ TEST(DesktopShareTest, TheInstalledAppsAreTheListedNetworks) {
 // The game's own: the App makes the desktop service when the platform brings none, reading the
 // setting, or the command line's list for one run.
 TEST(DesktopShareTest, TheAppCountsTheSettingsAppsOrTheCommandLinesForTheRun) {
-    game_testing::GameWorld world(game_testing::WorldOptions{
-        .services = [](platform::Services& services, const std::filesystem::path&) { services.share.reset(); }});
+    game_testing::GameWorld world(
+        game_testing::WorldOptions{.services = [](platform::Services& services,
+                                                  const std::filesystem::path&) { services.share.reset(); }});
     platform::Share& share = *world.app->platform.share;
     for (const char* network : ShareNetwork::names) EXPECT_TRUE(share.isInstalled(network)) << network;
     world.app->settings.set(AppSettings::installedApps, "instagram");
