@@ -135,11 +135,35 @@ TEST_F(SettingsPanelTest, RowsOpenTheirLinksAndTheBackKeyCloses) {
     EXPECT_EQ(world->urls->opened, (std::vector<std::string>{"https://example.test/dev", "https://example.test/privacy"}));
     EXPECT_EQ(world->fakes.count("logoTapped"), 1);
     world->tap(world->get<engine::DisplayObject>("settings_sendgame"));
+    // The invitation ends with the two store pages.
+    ASSERT_FALSE(world->fakes.starting("share ").empty());
+    const std::string sent = world->fakes.starting("share ").back();
+    EXPECT_TRUE(sent.starts_with("انضم إلى #")) << sent;
+    EXPECT_NE(sent.find("\nآيفون: https://"), std::string::npos) << sent;
+    EXPECT_NE(sent.find("\nأندرويد: https://"), std::string::npos) << sent;
     world->settle(5100);
     EXPECT_EQ(world->fakes.count("unlock share"), 1);
     EXPECT_TRUE(world->back());
     world->settle(300);
     EXPECT_EQ(world->scenes().overlayName(), "");
+}
+
+TEST_F(SettingsPanelTest, FollowOpensTheFollowLinkByTheLinkRules) {
+    start();
+    world->fakes.installed = {"twitter"};
+    world->tap(world->get<engine::DisplayObject>("settings_follow"));
+    world->settle(50);
+    EXPECT_EQ(world->urls->opened, std::vector<std::string>{"https://twitter.com/tilwangame"});
+
+    // On Android an Instagram link goes to the Instagram app.
+    world = std::make_unique<GameWorld>(WorldOptions{.device = "android-tall"});
+    world->fakes.installed = {"instagram"};
+    openPanel();
+    world->tap(world->get<engine::DisplayObject>("settings_follow"));
+    world->settle(50);
+    EXPECT_TRUE(world->urls->opened.empty());
+    EXPECT_TRUE(world->fakes.called("openInApp https://www.instagram.com/tilwan.game"));
+    EXPECT_EQ(world->fakes.count("logoTapped"), 1);
 }
 
 // The restore, on an Android phone already signed in: the row, the intro, the waiting dialog,
