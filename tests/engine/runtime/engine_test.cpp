@@ -50,38 +50,31 @@ std::unique_ptr<Engine> webWaitingEngine(const testing_support::TempDir& documen
     return engine;
 }
 
-TEST(EngineTest, AHeadlessRunLetsALoopbackAnswerLandBeforeTimeMovesOn) {
-    testing_support::LocalHttpServer server;
-    auto slow = testing_support::LocalHttpServer::Reply::text("late");
-    slow.delay = std::chrono::milliseconds(300);
-    server.route("/slow", slow);
-    testing_support::TempDir documents;
-    auto engine = webWaitingEngine(documents, 10000);
-    ASSERT_TRUE(engine);
-    std::string body;
-    auto handle = engine->http().get(net::HttpRequest(server.url("/slow")),
-                                     [&](const net::HttpResponse& response) { body = response.body; });
-    engine->frame();
-    EXPECT_EQ(body, "late") << "the answer lands on the first frame, however fast the run goes";
-    EXPECT_EQ(engine->stage().clock().now(), 33);
-}
-
-TEST(EngineTest, AHeadlessRunStopsWaitingForAnswersOnceItsPatienceIsSpent) {
-    testing_support::LocalHttpServer server;
-    auto never = testing_support::LocalHttpServer::Reply::text("too late");
-    never.delay = std::chrono::seconds(30);
-    server.route("/never", never);
-    testing_support::TempDir documents;
-    auto engine = webWaitingEngine(documents, 50);
-    ASSERT_TRUE(engine);
-    bool answered = false;
-    auto handle = engine->http().get(net::HttpRequest(server.url("/never")),
-                                     [&](const net::HttpResponse&) { answered = true; });
-    ConsoleCapture console;
-    for (int i = 0; i < 30; ++i) engine->frame();
-    EXPECT_FALSE(answered);
-    EXPECT_EQ(engine->stage().clock().now(), 1000) << "the game's time goes on without the answer";
-    EXPECT_TRUE(console.contains("stopped waiting for web answers"));
+// However fast a headless run goes, a loopback answer lands on the first frame; an answer that
+// takes longer than the run's patience is given up on, and the game's time goes on without it.
+TEST(EngineTest, AHeadlessRunWaitsForWebAnswersUpToItsPatience) {
+    const struct {
+        int answerMs, patienceMs;
+        bool answered;
+    } cases[] = {{300, 10000, true}, {30000, 50, false}};
+    for (const auto& c : cases) {
+        testing_support::LocalHttpServer server;
+        auto reply = testing_support::LocalHttpServer::Reply::text("late");
+        reply.delay = std::chrono::milliseconds(c.answerMs);
+        server.route("/answer", reply);
+        testing_support::TempDir documents;
+        auto engine = webWaitingEngine(documents, c.patienceMs);
+        ASSERT_TRUE(engine);
+        std::string body;
+        auto handle = engine->http().get(net::HttpRequest(server.url("/answer")),
+                                         [&](const net::HttpResponse& response) { body = response.body; });
+        ConsoleCapture console;
+        engine->frame();
+        EXPECT_EQ(body, c.answered ? "late" : "") << c.answerMs;
+        EXPECT_EQ(console.contains("stopped waiting for web answers"), !c.answered) << c.answerMs;
+        for (int i = 0; i < 29; ++i) engine->frame();
+        EXPECT_EQ(engine->stage().clock().now(), 1000);
+    }
 }
 
 TEST(EngineTest, ScreenAndGroupCapturesAreWrittenAsPng) {
