@@ -80,7 +80,7 @@ void SceneMainMenu::create(const engine::SceneParams&) {
     background.x = width / 2;
     background.y = height / 2;
 
-    auto& logo = view().add<engine::Image>(logotypePicture);
+    auto& logo = view().add<engine::Image>("res/ui/mainmenu_logotype.png");
     logo.name = "mainmenu_logo";
     logo.x = width / 2;
     logo.y = 0.4f * height;
@@ -136,7 +136,7 @@ void SceneMainMenu::create(const engine::SceneParams&) {
     };
     transitions.from(aches, {.x = aches.x + t + 0.35f * m, .time = 250, .delay = 1500});
 
-    auto& play = addButton("button_play", playPicture, grid.columnX(3.5f), grid.bottomRowY(2.5f),
+    auto& play = addButton("button_play", "res/ui/button_play.png", grid.columnX(3.5f), grid.bottomRowY(2.5f),
                            (2 * t + grid.gap) * playShare);
     play.onRelease = [this](const engine::TouchEvent&) {
         context_.platform.fullScreenAds->showWithSpan(

@@ -35,11 +35,9 @@ public:
     explicit SceneMainMenu(GameContext& context) : context_(context) {}
 
     static constexpr const char* backgroundPicture = "res/ui/mainmenu_bg.png";
-    static constexpr const char* logotypePicture = "res/ui/mainmenu_logotype.png";
-    static constexpr const char* playPicture = "res/ui/button_play.png";
-    // The menu's large pictures: the game's first screen, so start-up decodes them ahead while
-    // the window opens.
-    static std::vector<std::string> largePictures() { return {backgroundPicture, logotypePicture, playPicture}; }
+    // The pictures of the game's first screen worth decoding ahead while the window opens: the
+    // background, far the largest (the others decode in a few milliseconds when first drawn).
+    static std::vector<std::string> largePictures() { return {backgroundPicture}; }
 
     void create(const engine::SceneParams& params) override;
     void willShow() override;
