@@ -109,12 +109,12 @@ void DailyGift::addTile(engine::Group& panel, int day, int level, float x, float
                                                             engine::TextAlign::center},
                                           amountColor);
     // Clear of the tile's bow above, and inside its sides even while the tile breathes.
-    amount.y = -height * 0.07f;
+    amount.y = -height * 0.1f;
     const float room = 0.8f * width;
     if (amount.textWidth() > room) amount.xScale = amount.yScale = room / amount.textWidth();
     auto& label = face.add<engine::Text>(uiTexts::dailyGiftDay(day), engine::TextStyle{font, 34, 0, engine::TextAlign::center},
                                          colors::toRGB(colors::lightBlue));
-    label.y = height * 0.33f;
+    label.y = height * 0.28f;  // above the bottom rim and today's frame
     sounds_.play(sounds_.groupOpened);
     if (!today) return;
     scope_.to(tile, {.xScale = 1.05f, .yScale = 1.05f, .time = 500, .delay = 500});
