@@ -46,7 +46,7 @@ inline constexpr const char* getHintsShareTitle = "انشر واحصل على م
 
 // The desktop's house offerwall.
 inline constexpr const char* houseOfferwallTitle = "عروض التطبيقات";
-inline constexpr const char* houseOfferwallBody = "لا يوجد الآن عرض يناسب جهازك، حاول لاحقًا!";
+inline constexpr const char* houseOfferwallBody = "لا يوجد الآن عرض يناسب جهازك،\nحاول لاحقًا!";
 
 // The networks the game can be followed on, as the follow offer names them.
 inline constexpr const char* instagramName = "إنستغرام";
