@@ -225,6 +225,14 @@ printf 'wait 3000\ntapName button_play\nwait 800\ntapName house_ad_close\nwait 1
   --script "$work/stars_offline.txt" 2>/dev/null || fail "the packs without a clock failed"
 python3 -c 'import json, sys; s = json.load(open(sys.argv[1])); assert s.get("starsShared", 0) == 0, s' \
   "$work/stars-offline/settings" || fail "the stars card milestone was spent without a clock"
+# The main menu's share button: a headless run has no clipboard, so the invitation goes to a
+# file beside the data folder and the toast says where.
+invited_folder "$work/menu-share"
+printf 'wait 3000\ntapName button_share\nwait 400\nexpectText النص محفوظ في\nquit\n' >"$work/menu_share.txt"
+"$tilwan" --headless --data-dir "$work/menu-share" --script "$work/menu_share.txt" 2>"$work/log" \
+  || { cat "$work/log" >&2; fail "the main menu's share button failed"; }
+grep -q '^انضم إلى #' "$work/menu-share-shared/"text-*.txt 2>/dev/null \
+  || fail "the main menu's share button did not leave the invitation beside the data folder"
 python3 "$root/tests/scripts/play_level1.py" "$tilwan" "$work/play" --device iphone-x
 # The desktop's ads where consent is required: the form once, the full-screen ad once within the
 # span, the banner strip on the levels.
