@@ -104,7 +104,7 @@ void DailyGift::addTile(engine::Group& panel, int day, int level, float x, float
                                           width, height);
     if (!today) image.tint = engine::Color::grey(0.98f);
     const engine::Color amountColor = day == 3 ? colors::toRGB(colors::yellow) : engine::Color::white();
-    auto& amount = face.add<engine::Text>(uiTexts::dailyGiftAmount(day, giftCoins[day - 1]),
+    auto& amount = face.add<engine::Text>(uiTexts::dailyGiftAmount(giftCoins[day - 1]),
                                           engine::TextStyle{font, 38.0f + static_cast<float>(day - 1) * 2, 0,
                                                             engine::TextAlign::center},
                                           amountColor);

@@ -45,8 +45,8 @@ std::string giftLine(int coins) {
     return "(حصلت على " + counted(coins, kHelps) + ")";
 }
 
-std::string dailyGiftAmount(int day, int coins) {
-    return std::to_string(coins) + " ×\n" + (day == 1 ? kHelps.one : kHelps.plural);
+std::string dailyGiftAmount(int coins) {
+    return std::to_string(coins) + " ×\n" + (coins == 1 ? kHelps.one : kHelps.plural);
 }
 
 std::string dailyGiftDay(int day) { return "يوم " + std::to_string(day); }
@@ -136,7 +136,7 @@ std::string shareInvitation(std::string_view hashTagsAndLinks) {
 }
 
 std::string starsCollected(int stars, std::string_view hashTags) {
-    return "جمعت " + std::to_string(stars) + (stars <= 10 ? " نجوم" : " نجمة") + " في " + std::string(hashTags);
+    return "جمعت " + counted(stars, kStars) + " في " + std::string(hashTags);
 }
 
 std::string storeLinksTail(std::string_view iphoneLink, std::string_view androidLink) {
@@ -158,6 +158,8 @@ std::string pathLines(std::string_view path) {
 std::string pictureToAttach(std::string_view path) { return "أرفق الصورة المحفوظة في:\n" + pathLines(path); }
 
 std::string textSavedIn(std::string_view path) { return "النص محفوظ في:\n" + pathLines(path); }
+
+std::string singleGameName(std::string_view name) { return "لعبة " + std::string(name); }
 
 std::string pictureReminder(std::string_view title) {
     return "في الصورة: «" + std::string(title) + "» الحل هو: ";
@@ -292,7 +294,7 @@ std::vector<std::string> all() {
     texts.push_back(dailyGiftTitle);
     texts.push_back(dailyGiftConfirm);
     for (const int day : {1, 2, 3}) {
-        texts.push_back(dailyGiftAmount(day, day == 3 ? 4 : day));
+        texts.push_back(dailyGiftAmount(day == 3 ? 4 : day));
         texts.push_back(dailyGiftDay(day));
         texts.push_back(dailyGiftFooter(day));
     }
@@ -307,6 +309,8 @@ std::vector<std::string> all() {
     }
     for (const char* text : {newsTitle, newVersionTitle, newVersionBody, newsCardNewVersion, newsCardOther})
         texts.push_back(text);
+    texts.push_back(gameName);
+    texts.push_back(singleGameName("كلمة السر"));
     return texts;
 }
 

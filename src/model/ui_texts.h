@@ -57,7 +57,7 @@ inline constexpr const char* facebookName = "فيسبوك";
 inline constexpr const char* dailyGiftTitle = "الجائزة اليومية";
 inline constexpr const char* dailyGiftConfirm = "رائع";
 // A gift tile's amount on two lines, "2 ×" over the noun, and its label "يوم 2".
-std::string dailyGiftAmount(int day, int coins);
+std::string dailyGiftAmount(int coins);
 std::string dailyGiftDay(int day);
 // "عُد غدًا لتحصل على المزيد" with tomorrow's gift: 2 after the first day, 4 after the others.
 std::string dailyGiftFooter(int level);
@@ -220,6 +220,11 @@ inline constexpr const char* permissionBody =
     "بدون إذن ستفوتك أخبار وميزات من اللعبة، ونعدك بألّا نكون مزعجين. رجاءً امنح إذن إرسال الإشعارات "
     "من الإعدادات.";
 inline constexpr const char* allow = "السماح";
+
+// The game's name, as its window and its reminders show it, and a house game's name with
+// "لعبة " in front.
+inline constexpr const char* gameName = "تلوان";
+std::string singleGameName(std::string_view name);
 
 // "N نجمة", "N نجوم", "نجمتان"…: a count with its noun as Arabic grammar wants it.
 struct CountedNoun {

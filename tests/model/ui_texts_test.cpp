@@ -7,6 +7,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "config/achievement_ids.h"
@@ -103,6 +104,14 @@ TEST(UiTexts, CountsAgreeWithTheirNouns) {
     for (const Case& c : cases) EXPECT_EQ(uiTexts::giftLine(c.coins), c.gift) << c.coins;
     EXPECT_EQ(uiTexts::packLockedBody(35), "عليك اجتياز جميع المراحل السابقة وتجميع 35 نجمة!");
     EXPECT_EQ(uiTexts::packLockedBody(5), "عليك اجتياز جميع المراحل السابقة وتجميع 5 نجوم!");
+    // The shared stars count follows the same rule: one and two have no digit, 103 is plural.
+    const std::vector<std::pair<int, std::string>> shared = {
+        {1, "جمعت نجمة في #ت"}, {2, "جمعت نجمتين في #ت"}, {10, "جمعت 10 نجوم في #ت"},
+        {20, "جمعت 20 نجمة في #ت"}, {103, "جمعت 103 نجوم في #ت"}};
+    for (const auto& [stars, text] : shared) EXPECT_EQ(uiTexts::starsCollected(stars, "#ت"), text) << stars;
+    // A gift tile's noun follows its amount, not its day.
+    EXPECT_EQ(uiTexts::dailyGiftAmount(1), "1 ×\nمساعدة");
+    EXPECT_EQ(uiTexts::dailyGiftAmount(4), "4 ×\nمساعدات");
 }
 
 TEST(UiTexts, PackNamesUseTheFeminineOrdinals) {
