@@ -13,6 +13,7 @@
 #include "engine/base/console.h"
 #include "engine/runtime/engine.h"
 #include "model/crossword_db.h"
+#include "model/ui_texts.h"
 #include "platform/services.h"
 #include "storage/folder_lock.h"
 #include "ui/device_profiles.h"
@@ -62,7 +63,7 @@ int main(int argc, char** argv) {
     options.screenWidth = profile.pixelWidth;
     options.screenHeight = profile.pixelHeight;
     options.windowSize = line.window;
-    options.title = "تلوان";
+    options.title = uiTexts::gameName;
     options.folders = engine::Folders::locate(line.dataDir, "/proc/self/exe");
     // One game per data folder: a second copy stops here, before it reads or writes a thing.
     std::string error;

@@ -5,6 +5,7 @@
 #include "dialogs/toast.h"
 #include "engine/base/console.h"
 #include "engine/scene/scope.h"
+#include "model/ui_texts.h"
 #include "storage/comm_datasavers.h"
 
 namespace dialogs {
@@ -96,7 +97,7 @@ void DesktopLocalNotifications::sendToNotifier(const nlohmann::json& entry) {
     // The text is the puzzle's: after "--" it cannot be taken for an option.
     std::string error;
     const auto pid = children_.spawn(
-        {notifier_, "--app-name=تلوان", "--", "تلوان", entry["alert"].get<std::string>()}, error);
+        {notifier_, std::string("--app-name=") + uiTexts::gameName, "--", uiTexts::gameName, entry["alert"].get<std::string>()}, error);
     if (!pid) {
         giveUpNotifier("cannot start " + notifier_ + " (" + error + ")");
         return;

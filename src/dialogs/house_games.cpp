@@ -6,6 +6,7 @@
 #include "config/app_configuration.h"
 #include "dialogs/comm_follow.h"
 #include "engine/base/console.h"
+#include "model/ui_texts.h"
 #include "ui/app_consts.h"
 
 namespace dialogs {
@@ -46,7 +47,7 @@ bool allowedIdCharacter(char c) {
 // The icon as the list gives it, made usable: a web address (with "https:" in front of one without
 // a scheme), a picture path under res/, or empty.
 std::string usableIcon(const std::string& icon, const std::string& id) {
-    if (icon.find("http") != std::string::npos) return icon;
+    if (isWebAddress(icon)) return icon;
     if (icon.starts_with("//")) return "https:" + icon;
     if (icon.starts_with("res/") && icon.find("..") == std::string::npos) return icon;
     if (!icon.empty())
@@ -57,7 +58,11 @@ std::string usableIcon(const std::string& icon, const std::string& id) {
 
 }  // namespace
 
-std::string HouseGameRow::getName() const { return addGamePref ? "لعبة " + name : name; }
+std::string HouseGameRow::getName() const { return addGamePref ? uiTexts::singleGameName(name) : name; }
+
+bool isWebAddress(std::string_view icon) { return icon.starts_with("https://") || icon.starts_with("http://"); }
+
+bool HouseGameRow::iconIsWebAddress() const { return isWebAddress(icon); }
 
 std::optional<std::string> gameIdRefusal(std::string_view id) {
     if (id.empty()) return "it is empty";

@@ -22,8 +22,11 @@ struct HouseGameRow {
     bool addGamePref = false;
 
     std::string getName() const;
-    bool iconIsWebAddress() const { return icon.find("http") != std::string::npos; }
+    bool iconIsWebAddress() const;
 };
+
+// Whether a house game's icon is fetched from the web: it starts with "https://" or "http://".
+bool isWebAddress(std::string_view icon);
 
 // The id of the maker's own page; its link is the follow link.
 inline constexpr std::string_view makerPageId = "fennaro";

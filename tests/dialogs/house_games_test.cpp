@@ -65,6 +65,16 @@ TEST_F(HouseGameLists, AConfiguredListIsReadRowByRowAndFilledUpToThree) {
     EXPECT_TRUE(console.contains("its id \"../x\" is refused"));
     EXPECT_TRUE(console.contains("row 5 of adBannerList is not [icon, name, id, prefix flag]"));
 
+    // Only a scheme at the start makes a web address: "http" elsewhere is a path like any other.
+    remote.set("adBannerList", R"([["../http/icon.png", "شبكة", "shabaka"], ["ftp://x/http.png", "ملف", "milaf"],
+                                   ["res/ui/house/http.png", "محلي", "mahalli"]])");
+    const auto schemes = games().list();
+    ASSERT_EQ(schemes.size(), 3u);
+    EXPECT_EQ(schemes[0].icon, "");
+    EXPECT_EQ(schemes[1].icon, "");
+    EXPECT_EQ(schemes[2].icon, "res/ui/house/http.png");
+    EXPECT_FALSE(schemes[2].iconIsWebAddress());
+
     remote.set("adBannerList", R"([["res/ui/house/sual.png", "سؤال", "sual", false]])");
     EXPECT_EQ(ids(games().list()), (std::vector<std::string>{"sual", "kalimatalsir", "huroof"}));
     remote.set("adBannerList", R"({"not": "a list"})");
