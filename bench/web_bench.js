@@ -59,7 +59,7 @@ async function main() {
     await page.goto(address);
     await page_.waitForFirstFrame(page);
     const game = new page_.Game(page);
-    const board = await page_.openLevel1(game);
+    const board = await page_.openLevel1(game, { ratingMoment: true });
     const before = await page.evaluate(() => window.tilwan.frames.length);
     await page_.playLevel1(game, board);
     const frames = await page.evaluate((from) => window.tilwan.frames.slice(from), before);

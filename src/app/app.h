@@ -18,6 +18,7 @@
 #include "config/config_networks_ids.h"
 #include "config/network_clock.h"
 #include "dialogs/daily_gift.h"
+#include "dialogs/desktop_local_notifications.h"
 #include "dialogs/share_for_hints.h"
 #include "dialogs/comm_follow.h"
 #include "dialogs/share_pictures.h"
@@ -82,7 +83,7 @@ struct AppOptions {
     // The desktop's notifications: the push messages' inbox file, and the program that shows a
     // reminder that falls due while the game runs (empty: none).
     std::optional<std::filesystem::path> pushInbox;
-    std::string notifier = "notify-send";
+    std::string notifier = dialogs::DesktopLocalNotifications::defaultNotifier;
 };
 
 class App {

@@ -195,7 +195,7 @@ void AdBanner::hide(int delayMs) {
                           .time = flyOutMs,
                           .delay = delayMs + stagger,
                           .easing = engine::easing::inBack,
-                          .onComplete = [this, last, banner = current_] {
+                          .onComplete = [last, banner = current_] {
                               if (!last) return;
                               if (engine::Group* b = banner.get()) b->removeSelf();
                           }});

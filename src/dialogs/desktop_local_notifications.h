@@ -35,7 +35,13 @@ class Toast;
 class DesktopLocalNotifications final : public platform::LocalNotifications {
 public:
     static constexpr const char* storeName = "localNotifications";
+    // The program that shows a reminder as it falls due. A web page starts none: there, as with
+    // no command, what falls due waits for the next launch and shows in the game.
+#ifdef __EMSCRIPTEN__
+    static constexpr const char* defaultNotifier = "";
+#else
     static constexpr const char* defaultNotifier = "notify-send";
+#endif
     // How often the pending ones are looked at while the game runs.
     static constexpr int checkMs = 1000;
     static constexpr int toastMs = 4000;

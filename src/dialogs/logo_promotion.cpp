@@ -1,13 +1,12 @@
 #include "dialogs/logo_promotion.h"
 
-#include <charconv>
-
 #include "config/app_configuration.h"
 #include "config/network_clock.h"
 #include "dialogs/comm_follow.h"
 #include "dialogs/news_card.h"
 #include "dialogs/popup.h"
 #include "engine/base/console.h"
+#include "engine/base/decimal.h"
 #include "engine/display/image.h"
 #include "engine/scene/scope.h"
 #include "engine/scene/stage.h"
@@ -21,11 +20,7 @@ namespace {
 std::optional<double> releaseOf(const nlohmann::json& value) {
     if (value.is_number()) return value.get<double>();
     if (!value.is_string()) return std::nullopt;
-    const std::string& text = value.get_ref<const std::string&>();
-    double number = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return number;
+    return engine::parseDecimal<double>(value.get_ref<const std::string&>());
 }
 
 bool endsWithQuestion(const std::string& text) { return text.ends_with("?") || text.ends_with("؟"); }

@@ -15,9 +15,26 @@ const { fail, Game, named, cell, cellLetter, starsInHeader } = page_;
 const MAX_MEAN_DIFFERENCE = 4;      // per channel, of 255
 const MAX_DIFFERENT_PIXELS = 0.03;  // pixels off by more than 64 in some channel
 
-async function compareWithDesktop(page, browserPng, desktopPng) {
+// The house game a row of the packs advertises is picked at random on each side: its row, in
+// the canvas's pixels, is left out of the comparison.
+async function houseGameRow(page, game) {
+  const row = named((await game.dump()).tree, 'house_ad_row');
+  if (!row) return null;
+  const [left, top] = await game.toPage([row.bounds.x, row.bounds.y]);
+  const [right, bottom] = await game.toPage([row.bounds.x + row.bounds.width, row.bounds.y + row.bounds.height]);
+  const canvas = await page.evaluate(() => {
+    const box = document.getElementById('canvas').getBoundingClientRect();
+    return { x: box.x, y: box.y, scale: document.getElementById('canvas').width / box.width };
+  });
+  const toCanvas = (x, y) => [(x - canvas.x) * canvas.scale, (y - canvas.y) * canvas.scale];
+  const [x1, y1] = toCanvas(left, top);
+  const [x2, y2] = toCanvas(right, bottom);
+  return { x1: Math.floor(x1), y1: Math.floor(y1), x2: Math.ceil(x2), y2: Math.ceil(y2) };
+}
+
+async function compareWithDesktop(page, browserPng, desktopPng, skipped) {
   return page.evaluate(
-    async ([a, b]) => {
+    async ([a, b, skip]) => {
       async function pixels(base64) {
         const blob = await (await fetch('data:image/png;base64,' + base64)).blob();
         const bitmap = await createImageBitmap(blob, { colorSpaceConversion: 'none', premultiplyAlpha: 'none' });
@@ -31,7 +48,12 @@ async function compareWithDesktop(page, browserPng, desktopPng) {
         return { sizes: [one.width, one.height, two.width, two.height] };
       let sum = 0;
       let different = 0;
+      let count = 0;
       for (let i = 0; i < one.data.length; i += 4) {
+        const x = (i / 4) % one.width;
+        const y = Math.floor(i / 4 / one.width);
+        if (skip && x >= skip.x1 && x < skip.x2 && y >= skip.y1 && y < skip.y2) continue;
+        ++count;
         let worst = 0;
         for (let c = 0; c < 3; ++c) {
           const d = Math.abs(one.data[i + c] - two.data[i + c]);
@@ -40,10 +62,9 @@ async function compareWithDesktop(page, browserPng, desktopPng) {
         }
         if (worst > 64) ++different;
       }
-      const count = one.data.length / 4;
       return { mean: sum / (count * 3), different: different / count };
     },
-    [browserPng.toString('base64'), desktopPng.toString('base64')],
+    [browserPng.toString('base64'), desktopPng.toString('base64'), skipped],
   );
 }
 
@@ -65,18 +86,18 @@ async function main() {
       await canvas.screenshot({ path: path.join(screens, 'web_main_menu.png') });
     }
 
-    let board = await page_.openLevel1(game, async () => {
+    let board = await page_.openLevel1(game, { ratingMoment: true, onPacks: async () => {
       // The pack cards slide in; the screen settles before the picture is taken.
       await game.wait(2500);
       const shot = await canvas.screenshot();
       if (screens) fs.writeFileSync(path.join(screens, 'web_packs.png'), shot);
-      const difference = await compareWithDesktop(page, shot, fs.readFileSync(desktopPacks));
+      const difference = await compareWithDesktop(page, shot, fs.readFileSync(desktopPacks), await houseGameRow(page, game));
       if (difference.sizes) fail(`the packs screen is ${difference.sizes.slice(0, 2)} in the browser, ${difference.sizes.slice(2)} on the desktop`);
       console.log(`browser: packs screen against the desktop's: mean difference ${difference.mean.toFixed(2)}, ` +
                   `${(difference.different * 100).toFixed(2)} % of the pixels differ`);
       if (difference.mean > MAX_MEAN_DIFFERENCE || difference.different > MAX_DIFFERENT_PIXELS)
         fail('the packs screen in the browser does not look like the desktop one');
-    });
+    } });
     if (starsInHeader(board).join() !== Array(3).fill('res/ui/starEmpty.png').join())
       fail(`a fresh level 1 shows the stars ${starsInHeader(board)}`);
 

@@ -173,6 +173,15 @@ function starsInHeader(dump) {
     .filter((image) => image.startsWith('res/ui/star'));
 }
 
+// The first visit of the levels on a fresh install is a rating moment: the player answers later.
+async function answerRatingLater(game) {
+  await game.wait(300);
+  const later = named((await game.dump()).tree, 'popup_negative');
+  if (!later) fail('no rating question at the first visit of the levels');
+  await game.tap(later);
+  await game.wait(600);
+}
+
 // The levels invite once to sign in to the game network: the player says no, then closes the word
 // that signing in is optional.
 // The prompt comes half a second after the levels show, later on a slow page; a visit after the
@@ -202,8 +211,9 @@ async function closeFullscreenAd(game) {
   await game.wait(300);
 }
 
-// From the main menu to the packs; `onPacks` runs once the packs scene has settled.
-async function openLevel1(game, onPacks) {
+// From the main menu to the board of level 1. `ratingMoment`: a fresh install, whose first visit
+// of the levels asks for a rating; `onPacks` runs once the packs scene has settled.
+async function openLevel1(game, { ratingMoment, onPacks } = {}) {
   await game.waitForScene('scene_main_menu', { withinMs: 10000 });
   // The play button fades in first.
   await game.wait(2500);
@@ -214,6 +224,7 @@ async function openLevel1(game, onPacks) {
   if (onPacks) await onPacks();
   await game.tapName('pack_1');
   await game.wait(1000);
+  if (ratingMoment) await answerRatingLater(game);
   await refuseSignIn(game);
   await game.waitForScene('scene_levels');
   await game.tapName('level_1');

@@ -21,6 +21,11 @@ std::optional<pid_t> ChildProcesses::spawn(const std::vector<std::string>& argv,
     std::vector<char*> pointers;
     for (std::string& argument : arguments) pointers.push_back(argument.data());
     pointers.push_back(nullptr);
+#ifdef __EMSCRIPTEN__
+    // A web page starts no programs: its callers take the path they take for a missing one.
+    error = "a web page cannot start programs";
+    return std::nullopt;
+#else
     pid_t pid = 0;
     const int failure = posix_spawnp(&pid, pointers[0], nullptr, nullptr, pointers.data(), environ);
     if (failure != 0) {
@@ -29,6 +34,7 @@ std::optional<pid_t> ChildProcesses::spawn(const std::vector<std::string>& argv,
     }
     running_.push_back(pid);
     return pid;
+#endif
 }
 
 bool ChildProcesses::reap(const std::function<void(pid_t, bool)>& ended) {
