@@ -72,7 +72,9 @@ void StarsCongratulation::create(const engine::SceneParams& params) {
     count_ = engine::Ref<engine::Text>(count);
     auto& star = card.add<engine::Image>("res/ui/starFilled_huge.png", starSize, starSize);
     star.name = "stars_star";
-    star.x = countX + fullWidth / 2 + starSize / 2;
+    // A little room for the slant of the last digit, which reaches past the text's width.
+    constexpr float starGap = 14;
+    star.x = countX + fullWidth / 2 + starGap + starSize / 2;
     star.y = -20;
     star.alpha = 0;
     star_ = engine::Ref<engine::DisplayObject>(star);
