@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "dialogs/popup.h"
+#include "hints/split_text.h"
 #include "model/clue.h"
 #include "model/crossword.h"
+#include "model/string_utils.h"
 #include "model/ui_texts.h"
 #include "scenes/game_world.h"
 #include "scenes/scene_levels.h"
@@ -244,6 +246,79 @@ TEST(TextLayoutFit, NoTextRunsIntoAnotherOrLeavesItsPanelOnAnyDevice) {
                 ADD_FAILURE() << profile.name << ", " << screen.name << ": " << fault;
             if (world.scenes().overlay()) world.scenes().hideOverlay();
             world.settle(300);
+        }
+    }
+}
+
+// A clue of the shipped database, by its board and its answer.
+struct ShippedClue {
+    int board;
+    std::string answer;
+};
+
+// The clues of the shipped database that are hardest to lay out: the longest plain questions,
+// the longest split questions (their parts all told, one line each at least) and the longest
+// answers.
+std::vector<ShippedClue> longestShippedClues() {
+    std::ifstream in(std::filesystem::path(TILWAN_SOURCE_DIR) / CrosswordDb::databaseFile);
+    const nlohmann::json boards = nlohmann::json::parse(in);
+    struct Candidate {
+        int length;
+        ShippedClue clue;
+    };
+    std::vector<Candidate> plain, split, answers;
+    for (std::size_t b = 0; b < boards.size(); ++b)
+        for (const auto& clue : boards[b].at("clues")) {
+            const std::string question = clue.at("q"), answer = clue.at("a");
+            const ShippedClue found{static_cast<int>(b) + 1, answer};
+            answers.push_back({stringUtils::strLen(answer), found});
+            if (question.ends_with(".png")) continue;
+            const bool parts = question.find('$') != std::string::npos;
+            (parts ? split : plain).push_back({stringUtils::strLen(question), found});
+        }
+    std::vector<ShippedClue> longest;
+    for (std::vector<Candidate>* list : {&plain, &split, &answers}) {
+        std::stable_sort(list->begin(), list->end(),
+                         [](const Candidate& a, const Candidate& b) { return a.length > b.length; });
+        for (std::size_t i = 0; i < std::min<std::size_t>(list->size(), 4); ++i)
+            longest.push_back((*list)[i].clue);
+    }
+    return longest;
+}
+
+TEST(TextLayoutFit, TheLongestShippedQuestionsAndAnswersFitTheSmallestScreens) {
+    const std::vector<ShippedClue> clues = longestShippedClues();
+    ASSERT_EQ(clues.size(), 12u);
+    for (const char* device : {"iphone-4", "android-small"}) {
+        GameWorld world(WorldOptions{.device = device});
+        const Box screen{0, 0, world.width(), world.height()};
+        for (const ShippedClue& wanted : clues) {
+            std::shared_ptr<Crossword> board = world.app->crosswordDB.loadPuzzle(wanted.board);
+            ASSERT_TRUE(board) << "board " << wanted.board;
+            const auto all = board->allClues();
+            const auto clue = std::find_if(all.begin(), all.end(),
+                                           [&](const Clue& c) { return c.getAnswer() == wanted.answer; });
+            ASSERT_NE(clue, all.end()) << wanted.answer;
+            engine::SceneParams params;
+            params.set("clue", std::shared_ptr<Clue>(board, &*clue));
+            params.set("crossword", board);
+            params.set("levelNum", wanted.board);
+            world.go(play::puzzleSceneName, std::move(params));
+            world.settle(900);
+            if (auto* parts = dynamic_cast<SplitText*>(world.puzzle().pictureKind()))
+                while (parts->canUncover()) parts->hintStep();
+            world.settle(1500);
+
+            std::vector<std::string> faults;
+            checkTexts(world.stage().root(), world.width(), faults);
+            for (const char* name : {"word_holder", "keys"}) {
+                const Box box = boxOf(world.get<engine::DisplayObject>(name));
+                if (!box.inside(screen))
+                    faults.push_back(std::string(name) + " " + box.describe() + " leaves the screen");
+            }
+            for (const std::string& fault : faults)
+                ADD_FAILURE() << device << ", board " << wanted.board << " (" << wanted.answer
+                              << "): " << fault;
         }
     }
 }
