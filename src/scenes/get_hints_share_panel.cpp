@@ -53,7 +53,9 @@ engine::Group& addGetHintsSharePanel(engine::Group& parent, GameContext& context
     const float slot = panelWidth / static_cast<float>(dialogs::ShareNetwork::names.size());
     float x = -panelWidth / 2 + slot / 2;
     for (const dialogs::ShareNetwork& network : dialogs::ShareNetwork::all(*context.platform.share)) {
-        const float y = 160 + iconSide / 2;
+        // Centred in the body under the header: 160 down from the top, the icons would cross the
+        // panel's bottom edge.
+        const float y = headerHeight + (panelHeight - headerHeight) / 2;
         const std::string name = "gethints_share_" + network.name();
         if (!network.isInstalled()) {
             auto& grey = panel.add<engine::Image>(network.getIcon(), iconSide, iconSide);
