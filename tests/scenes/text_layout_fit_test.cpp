@@ -168,8 +168,9 @@ void showCameraClue(GameWorld& world) {
 // with the rank line (a four-digit rank that counts down from twice itself).
 void showCompletionCard(GameWorld& world, int settleMs) {
     std::vector<std::string> answers;
-    for (const Clue& clue : world.app->crosswordDB.loadPuzzle(1)->allClues())
-        answers.push_back(clue.getAnswer());
+    // The board must outlive the loop: its clues live in it.
+    const auto board = world.app->crosswordDB.loadPuzzle(1);
+    for (const Clue& clue : board->allClues()) answers.push_back(clue.getAnswer());
     world.solveOnDisk(1, answers);
     world.setStars(1, 2);
     world.app->settings.set(AppSettings::rankNum, 1234);
