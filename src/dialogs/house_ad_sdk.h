@@ -97,7 +97,6 @@ public:
     // The video or a full-screen ad is on screen.
     bool isShowing() const { return static_cast<bool>(panel_); }
     bool bannerShows() const { return static_cast<bool>(banner_); }
-    bool consentFormShows() const { return static_cast<bool>(consentForm_); }
 
 private:
     void send(std::string phase, const std::string& format, const std::string& unit, bool isError = false);

@@ -41,7 +41,6 @@ public:
 
     // Starts the SDK. A positive `timeoutMs` stands in for the SDK's start after that long.
     void start(int timeoutMs);
-    bool inited() const { return inited_; }
 
     void setFullscreenListener(Listener listener) { fullscreen_ = std::move(listener); }
     // Queued until the SDK has started.
@@ -61,7 +60,6 @@ public:
     void showBanner(const std::string& unit, Listener listener);
     void hideBanner();
     float bannerHeight(const std::string& unit) { return sdk_.bannerHeight(unit); }
-    BannerState bannerState() const { return bannerState_; }
 
     // The consent update is queued until the SDK has started; `listener` hears the SDK's
     // consent events.
