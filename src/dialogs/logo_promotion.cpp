@@ -4,9 +4,9 @@
 #include "config/network_clock.h"
 #include "dialogs/comm_follow.h"
 #include "dialogs/news_card.h"
+#include "dialogs/notifications_handler.h"
 #include "dialogs/popup.h"
 #include "engine/base/console.h"
-#include "engine/base/decimal.h"
 #include "engine/display/image.h"
 #include "engine/scene/scope.h"
 #include "engine/scene/stage.h"
@@ -15,13 +15,6 @@
 
 namespace dialogs {
 namespace {
-
-// The newest release as the configuration gives it: a number, or a text holding one.
-std::optional<double> releaseOf(const nlohmann::json& value) {
-    if (value.is_number()) return value.get<double>();
-    if (!value.is_string()) return std::nullopt;
-    return engine::parseDecimal<double>(value.get_ref<const std::string&>());
-}
 
 bool endsWithQuestion(const std::string& text) { return text.ends_with("?") || text.ends_with("؟"); }
 
@@ -33,7 +26,7 @@ bool hasNews(const AppConfiguration& configuration, const AppSettings& settings,
     bool news = levelOk && settings.getInt(AppSettings::promosShown) < configuration.getInt(AppConfiguration::promoUpdates);
     if (configuration.getText(AppConfiguration::promoType) == "newVersion") {
         const nlohmann::json content = configuration.get(AppConfiguration::promoContent);
-        if (const auto newest = releaseOf(content)) {
+        if (const auto newest = releaseNumberOf(content)) {
             if (releaseNumber < *newest) news = true;
         } else {
             engine::console("news: the release " + content.dump() + " in promoContent is not a number");

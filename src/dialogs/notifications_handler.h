@@ -30,7 +30,8 @@ int notificationAskCount(const nlohmann::json& stored);
 // Whether one more ask is allowed: below the limit, and only "wheel" and "friends" may use the
 // last one.
 bool mayAskForPermission(int asked, int limit, const std::string& reason);
-// A message's release number, a number or a text holding one.
+// A release number as a push message or the news configuration gives it: a number, or a text
+// holding one; nothing for anything else, or for a number that is not finite.
 std::optional<double> releaseNumberOf(const nlohmann::json& value);
 // The app's own: the version code on Android, the version read as a number on iOS.
 double appReleaseNumber(const comm::Device& device);

@@ -75,6 +75,7 @@ TEST_F(LogoPromotionTest, NewsIsAnItemNotYetOpenedFromTheLevelLimitOnOrANewerRel
         {"the same release", "newVersion", "1", 0, 0, 0, 0, 1, false},
         {"an older release", "newVersion", "2", 0, 0, 0, 0, 2.5, false},
         {"a release that is no number", "newVersion", "\"two\"", 0, 0, 0, 0, 1, false},
+        {"a release that reads as infinity", "newVersion", "\"inf\"", 0, 0, 0, 0, 1, false},
     };
     for (const Case& c : cases) {
         world->setRemote("promoType", c.type);
