@@ -44,7 +44,7 @@ AdBanner::AdBanner(engine::Scope& appScope, engine::UrlOpener& urls, HouseGames 
 
 std::optional<std::filesystem::path> AdBanner::iconFile(const std::string& id) const {
     if (const auto refusal = gameIdRefusal(id)) {
-        engine::console("house ads: no icon file for the id \"" + id + "\": " + *refusal);
+        engine::console("house ads: no icon file for the id \"" + engine::printable(id) + "\": " + *refusal);
         return std::nullopt;
     }
     return temporary_ / ("icon-" + id);

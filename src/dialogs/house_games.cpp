@@ -51,7 +51,7 @@ std::string usableIcon(const std::string& icon, const std::string& id) {
     if (icon.starts_with("//")) return "https:" + icon;
     if (icon.starts_with("res/") && icon.find("..") == std::string::npos) return icon;
     if (!icon.empty())
-        engine::console("house ads: the icon \"" + icon + "\" of " + id +
+        engine::console("house ads: the icon \"" + engine::printable(icon) + "\" of " + id +
                         " is neither a web address nor a picture under res/; a plain square instead");
     return {};
 }

@@ -140,7 +140,7 @@ void LogoPromotion::presentNews() {
         picture_ = std::make_unique<PicturePromotion>(news_, configuration.getText(AppConfiguration::promoContent),
                                                       promoLink);
     } else {
-        engine::console("news: the news type \"" + type + "\" is not known; nothing is shown");
+        engine::console("news: the news type \"" + engine::printable(type) + "\" is not known; nothing is shown");
     }
 }
 

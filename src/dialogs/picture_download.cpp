@@ -38,7 +38,7 @@ bool fetchPicture(engine::Scope& scope, const std::string& what, const std::stri
     std::filesystem::create_directories(file.parent_path(), folderError);
     if (folderError) {
         engine::console(what + ": the folder " + file.parent_path().string() + " cannot be made (" +
-                        folderError.message() + "); " + url + " is not fetched");
+                        folderError.message() + "); " + engine::printable(url) + " is not fetched");
         return false;
     }
     engine::net::HttpRequest request(url);
@@ -71,7 +71,7 @@ bool fetchPicture(engine::Scope& scope, const std::string& what, const std::stri
             why = *refusal;
         else
             why = "no file came";
-        engine::console(what + ": " + url + " not kept: " + why);
+        engine::console(what + ": " + engine::printable(url) + " not kept: " + why);
         onDone(false);
     });
 }

@@ -15,7 +15,7 @@ namespace dialogs {
 PicturePromotion::PicturePromotion(const NewsContext& news, const std::string& url, std::string link)
     : news_(news), link_(std::move(link)), scope_(news.stage) {
     if (!engine::net::isSecureOrLoopback(url)) {
-        engine::console("news: the promotion picture " + url + " is not an https address; its link opens instead");
+        engine::console("news: the promotion picture " + engine::printable(url) + " is not an https address; its link opens instead");
         openLink(news_.urls, link_);
         return;
     }

@@ -67,9 +67,10 @@ TEST_F(HouseGameLists, AConfiguredListIsReadRowByRowAndFilledUpToThree) {
 
     // Only a scheme at the start makes a web address: "http" elsewhere is a path like any other.
     remote.set("adBannerList", R"([["../http/icon.png", "شبكة", "shabaka"], ["ftp://x/http.png", "ملف", "milaf"],
-                                   ["res/ui/house/http.png", "محلي", "mahalli"]])");
+                                   ["res/ui/house/http.png", "محلي", "mahalli"], ["\u001b[2Jx", "تحكم", "tahakkum"]])");
     const auto schemes = games().list();
-    ASSERT_EQ(schemes.size(), 3u);
+    ASSERT_EQ(schemes.size(), 4u);
+    EXPECT_TRUE(console.contains("the icon \"\\x1B[2Jx\" of tahakkum")) << "a control byte is shown, not sent";
     EXPECT_EQ(schemes[0].icon, "");
     EXPECT_EQ(schemes[1].icon, "");
     EXPECT_EQ(schemes[2].icon, "res/ui/house/http.png");
