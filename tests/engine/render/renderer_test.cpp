@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -58,6 +59,21 @@ protected:
                                                          std::uint8_t(c.b), std::uint8_t(c.a)});
             }
         ASSERT_TRUE(writePng(resources / "res" / name, image));
+    }
+
+    // res/quarters.png, 8 × 8: each quarter its own colour, [top, bottom][left, right].
+    const std::array<std::array<Rgba, 2>, 2>& writeQuarters() {
+        static const std::array<std::array<Rgba, 2>, 2> quarters{
+            {{{{255, 0, 0, 255}, {0, 255, 0, 255}}}, {{{0, 0, 255, 255}, {255, 255, 255, 255}}}}};
+        RgbaImage picture{8, 8, {}};
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 8; ++x) {
+                const Rgba& c = quarters[y / 4][x / 4];
+                picture.pixels.insert(picture.pixels.end(), {std::uint8_t(c.r), std::uint8_t(c.g),
+                                                             std::uint8_t(c.b), std::uint8_t(c.a)});
+            }
+        EXPECT_TRUE(writePng(resources / "res/quarters.png", picture));
+        return quarters;
     }
 
     RgbaImage frame() {
@@ -168,15 +184,7 @@ TEST_F(RendererTest, ImagesAreTintedAndCutToTheirSourceRect) {
 
 // Each quarter of the picture its own colour, so that a turn the wrong way or a mirror shows.
 TEST_F(RendererTest, TurnedScaledAndMirroredImagesShowEveryQuarterWhereItBelongs) {
-    const Rgba quarters[2][2] = {{red, {0, 255, 0, 255}}, {blue, white}};  // [top, bottom][left, right]
-    RgbaImage picture{8, 8, {}};
-    for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < 8; ++x) {
-            const Rgba& c = quarters[y / 4][x / 4];
-            picture.pixels.insert(picture.pixels.end(), {std::uint8_t(c.r), std::uint8_t(c.g),
-                                                         std::uint8_t(c.b), std::uint8_t(c.a)});
-        }
-    ASSERT_TRUE(writePng(resources / "res/quarters.png", picture));
+    const auto& quarters = writeQuarters();
 
     struct Case {
         const char* name;
@@ -228,15 +236,7 @@ TEST_F(RendererTest, TurnedScaledAndMirroredImagesShowEveryQuarterWhereItBelongs
 // SDL's software renderer used to read outside the texture for a turned picture reaching far
 // past the target (a camera blade over its masked clue picture); the part on screen still shows.
 TEST_F(RendererTest, ATurnedPictureFarLargerThanTheTargetDrawsItsPartOnScreen) {
-    const Rgba quarters[2][2] = {{red, {0, 255, 0, 255}}, {blue, white}};
-    RgbaImage picture{8, 8, {}};
-    for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < 8; ++x) {
-            const Rgba& c = quarters[y / 4][x / 4];
-            picture.pixels.insert(picture.pixels.end(), {std::uint8_t(c.r), std::uint8_t(c.g),
-                                                         std::uint8_t(c.b), std::uint8_t(c.a)});
-        }
-    ASSERT_TRUE(writePng(resources / "res/quarters.png", picture));
+    writeQuarters();
     for (const float rotation : {10.0f, 30.0f, 150.0f, 280.0f}) {
         stage.root().removeAll();
         auto& image = stage.root().add<Image>("res/quarters.png", 400, 400);
