@@ -17,7 +17,6 @@ protected:
         world.tapCell(1, 5);
         ASSERT_EQ(world.openedClue(), "ام علي");
     }
-    const Clue& clueOf(int level) { return world.app->crosswordDB.loadPuzzle(level)->allClues()[0]; }
     bool solvedOnDisk(int level, const std::string& answer) {
         auto board = world.app->crosswordDB.loadPuzzle(level);
         board->updateNumOfSolvedClues();
