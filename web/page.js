@@ -23,6 +23,7 @@
     settings: settings,
     firstFrameAt: null,   // performance.now() when the first frame was drawn
     picturesAt: null,     // and when the clue pictures were in
+    otherTab: false,      // waiting for the game to close in another tab
     frames: [],           // milliseconds of work of each frame
     dump: function () { return JSON.parse(Module.UTF8ToString(Module._tilwan_dump())); },
     view: function () { return JSON.parse(Module.UTF8ToString(Module._tilwan_view())); },
@@ -42,6 +43,12 @@
     script.src = source;
     script.async = false;  // in the order added
     document.body.appendChild(script);
+  }
+
+  function stopWith(text) {
+    loading.style.display = '';
+    loading.className = 'failed';
+    label.textContent = text;
   }
 
   var picturesAsked = false;
@@ -74,9 +81,16 @@
       loadPictures();
     },
     onAbort: function () {
-      loading.style.display = '';
-      loading.className = 'failed';
-      label.textContent = 'تعذّر تشغيل اللعبة في هذا المتصفح.';
+      stopWith('تعذّر تشغيل اللعبة في هذا المتصفح.');
+    },
+    // `waiting`: the game is open in another tab, and this one waits for it to close.
+    onOtherTab: function (waiting) {
+      state.otherTab = waiting;
+      if (waiting) stopWith('اللعبة مفتوحة في نافذة أخرى. أغلقها لتبدأ هنا.');
+      else {
+        loading.className = '';
+        show(1, 'لحظة…');
+      }
     }
   };
 

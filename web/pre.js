@@ -10,11 +10,36 @@ Module.preRun.push(function () {
   var folder = '/data';
   FS.mkdir(folder);
   FS.mount(IDBFS, {}, folder);
+  // One game per browser profile, as one per data folder on the desktop: each tab writes its
+  // whole copy of the saves over IndexedDB's, so a second tab would undo the first one's. The
+  // tab that starts holds the lock until it closes; a later one says why it waits, and starts
+  // once the lock is free (at once after a reload, whose old page lets it go as it unloads).
   Module.addRunDependency('saves');
-  FS.syncfs(true, function (error) {
-    if (error) console.error('saves: the saved games cannot be read (' + error + '), starting empty');
-    Module.removeRunDependency('saves');
-  });
+  function readSaves() {
+    FS.syncfs(true, function (error) {
+      if (error) console.error('saves: the saved games cannot be read (' + error + '), starting empty');
+      Module.removeRunDependency('saves');
+    });
+  }
+  function holdAndRead() {
+    readSaves();
+    return new Promise(function () {});
+  }
+  if (navigator.locks) {
+    navigator.locks.request('tilwan-saves', { ifAvailable: true }, function (lock) {
+      if (lock) return holdAndRead();
+      console.warn('saves: the game is open in another tab; this one starts when that one closes');
+      if (Module.onOtherTab) Module.onOtherTab(true);
+      navigator.locks.request('tilwan-saves', function () {
+        if (Module.onOtherTab) Module.onOtherTab(false);
+        return holdAndRead();
+      });
+      return undefined;
+    });
+  } else {
+    console.warn('saves: this browser cannot tell whether the game is open in another tab');
+    readSaves();
+  }
 
   // A store write ends by renaming its finished file over the old one (and a broken file is
   // renamed aside): each rename in the documents folder is sent on to IndexedDB at once. Writes

@@ -1,6 +1,6 @@
 // The browser build in headless Chromium: the first frame comes, the packs screen looks like the
 // desktop's headless one, level 1 is played to its end by taps and drags, and after a reload
-// the board is still solved (the saves went to IndexedDB).
+// the board is still solved (the saves went to IndexedDB); a second tab waits for the first.
 //
 // usage: node browser_test.js ADDRESS DESKTOP_PACKS_PNG [--screens DIR]
 'use strict';
@@ -142,6 +142,18 @@ async function main() {
     const broken = page.consoleLines.filter((line) => line.startsWith('page error'));
     if (broken.length) fail(`the page reported errors:\n  ${broken.join('\n  ')}`);
     console.log('browser: level 1 played, solved after a reload: ok');
+
+    // A second tab on the same saves waits, saying so, until the first one closes.
+    const second = await page_.newPage(browser, page.context());
+    await second.goto(address);
+    await second.waitForFunction(() => window.tilwan && window.tilwan.otherTab, null, { timeout: 30000 });
+    if (await second.evaluate(() => window.tilwan.firstFrameAt !== null))
+      fail('a second tab started the game while the first one ran');
+    await page.close();
+    await page_.waitForFirstFrame(second);
+    const secondGame = new Game(second);
+    await secondGame.waitForScene('scene_main_menu', { withinMs: 10000 });
+    console.log('browser: a second tab waits for the first to close: ok');
   } finally {
     await browser.close();
   }

@@ -26,8 +26,9 @@ async function launch() {
   });
 }
 
-async function newPage(browser) {
-  const context = await browser.newContext({ viewport: VIEWPORT, deviceScaleFactor: DENSITY, hasTouch: true });
+// A page in `context` (a new phone-sized one when none) that keeps what its console says.
+async function newPage(browser, context = null) {
+  context = context || (await browser.newContext({ viewport: VIEWPORT, deviceScaleFactor: DENSITY, hasTouch: true }));
   const page = await context.newPage();
   page.consoleLines = [];
   page.on('console', (line) => page.consoleLines.push(line.text()));
