@@ -9,7 +9,7 @@ import os
 import struct
 import sys
 
-CELL_W, COLS, GAP, LABEL_H = 360, 5, 20, 36
+CELL_W, COLS, GAP, LABEL_H = 300, 6, 16, 32
 
 
 def png_size(path):

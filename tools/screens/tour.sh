@@ -16,6 +16,7 @@ profiles=("$@")
 tilwan="$build/tilwan"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+"$root/tools/screens/deps.sh"
 unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
 
 # A player with 290 coins who has seen the one-time messages, three stars on each level below
@@ -118,7 +119,10 @@ SCRIPT
     python3 "$root/tests/scripts/play_level1.py" "$tilwan" "$work/$device-play" --device "$device" \
         --screens "$out" >/dev/null 2>>"$work/$device.log" || echo "tour: the level 1 play failed on $device" >&2
     python3 "$root/tools/screens/contact_sheet.py" "$out" "$work/$device.svg" "$device"
-    rsvg-convert --unlimited "$work/$device.svg" -o "${TOUR_OUT:-$root/docs/screens}/contact_$device.png"
+    sheet="${TOUR_OUT:-$root/docs/screens}/contact_$device.png"
+    rsvg-convert --unlimited "$work/$device.svg" -o "$sheet"
+    # Reduced to a palette: a sheet is for looking at the screens, not for their exact pixels.
+    pngquant --quality 70-95 --speed 1 --force --output "$sheet" "$sheet"
     echo "tour: $device: $(ls "$out" | wc -l) screens"
     if [ "${KEEP_SCREENS:-0}" = 1 ]; then rm -rf "$root/docs/screens/$device" && cp -r "$out" "$root/docs/screens/$device"; fi
 done
