@@ -76,7 +76,7 @@ bool DesktopShare::isInstalled(const std::string& network) {
 void DesktopShare::shareTo(const std::string& network, const std::string& text, const std::string& picture) {
     const auto address = webShareAddress(network, text);
     if (!address) {
-        engine::console("share: no web share for the network \"" + network + "\"; nothing shared");
+        engine::console("share: no web share for the network \"" + engine::printable(network) + "\"; nothing shared");
         return;
     }
     if (!picture.empty()) offerPicture(picture);
@@ -96,7 +96,7 @@ void DesktopShare::openInApp(const std::string& link) {
     } else if (link.starts_with("http://")) {
         open("https://" + link.substr(7));
     } else {
-        engine::console("share: \"" + link.substr(0, 80) + "\" is not a web link; the desktop has no app to open it in");
+        engine::console("share: \"" + engine::printable(link.substr(0, 80)) + "\" is not a web link; the desktop has no app to open it in");
     }
 }
 
@@ -135,10 +135,10 @@ void DesktopShare::offerText(const std::string& text) {
 
 void DesktopShare::open(const std::string& address) {
     if (const auto refusal = engine::urlRefusal(address)) {
-        engine::console("share: " + address.substr(0, 80) + "… not opened: " + *refusal);
+        engine::console("share: " + engine::printable(address.substr(0, 80)) + "… not opened: " + *refusal);
         return;
     }
-    if (!desktop_.urls.openURL(address)) engine::console("share: the browser did not start for " + address.substr(0, 80));
+    if (!desktop_.urls.openURL(address)) engine::console("share: the browser did not start for " + engine::printable(address.substr(0, 80)));
 }
 
 std::filesystem::path DesktopShare::freshName(const std::string& stem, const std::string& extension) const {

@@ -187,6 +187,11 @@ TEST(DesktopShareTest, OpenInAppOpensTheHttpsFormOfAWebLinkOnly) {
         EXPECT_EQ(bench.urls.opened, c.opened) << c.link;
         EXPECT_EQ(console.contains("is not a web link"), c.opened.empty()) << c.link;
     }
+    // A link of the remote configuration reaches the console with its control bytes escaped.
+    ShareBench bench;
+    engine::ConsoleCapture console;
+    bench.share().openInApp("fb://\x1b[2Jpage");
+    EXPECT_TRUE(console.contains("\"fb://\\x1B[2Jpage\" is not a web link"));
 }
 
 TEST(DesktopShareTest, TheInstalledAppsAreTheListedNetworks) {
