@@ -396,7 +396,7 @@ void App::onDailyOpen(LocalDateTime now) {
     settings.set(settings.lastOpenedDay, today);
     settings.set(settings.aggregateOpens, step.run);
     if (step.level == 0) return;
-    coinsManager.update(dailyGiftCoins(step.level));
+    coinsManager.update(dialogs::DailyGift::coinsOf(step.level));
     dailyGift.showGift(step.level);
 }
 

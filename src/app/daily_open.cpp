@@ -21,13 +21,4 @@ DailyOpenStep dailyOpenStep(int today, int lastOpenedDay, int run) {
     return {.counted = true, .run = 1, .level = 1};
 }
 
-int dailyGiftCoins(int level) {
-    switch (level) {
-        case 1: return 1;
-        case 2: return 2;
-        case 3: return 4;
-        default: return 0;
-    }
-}
-
 }  // namespace comm

@@ -21,9 +21,6 @@ struct DailyOpenStep {
 // on, 366 → 1 breaks the run.
 DailyOpenStep dailyOpenStep(int today, int lastOpenedDay, int run);
 
-// The coins of a gift level: 1, 2 and 4; none for level 0.
-int dailyGiftCoins(int level);
-
 // The run length from which each counted day is reported to the achievements, and how long after.
 inline constexpr int dailyRunReportedFrom = 3;
 inline constexpr int dailyRunReportDelayMs = 3000;

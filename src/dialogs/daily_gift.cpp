@@ -1,5 +1,6 @@
 #include "dialogs/daily_gift.h"
 
+#include <iterator>
 #include <string>
 
 #include "dialogs/dialog_veil.h"
@@ -19,6 +20,11 @@ namespace {
 constexpr int giftCoins[] = {1, 2, 4};
 
 }  // namespace
+
+int DailyGift::coinsOf(int level) {
+    if (level < 1 || level > static_cast<int>(std::size(giftCoins))) return 0;
+    return giftCoins[level - 1];
+}
 
 DailyGift::DailyGift(engine::Stage& stage, const AppSettings& settings, const Sounds& sounds)
     : scope_(stage), settings_(settings), sounds_(sounds), backStep_(stage.scenes().nav) {}
@@ -104,7 +110,7 @@ void DailyGift::addTile(engine::Group& panel, int day, int level, float x, float
                                           width, height);
     if (!today) image.tint = engine::Color::grey(0.98f);
     const engine::Color amountColor = day == 3 ? colors::toRGB(colors::yellow) : engine::Color::white();
-    auto& amount = face.add<engine::Text>(uiTexts::dailyGiftAmount(giftCoins[day - 1]),
+    auto& amount = face.add<engine::Text>(uiTexts::dailyGiftAmount(coinsOf(day)),
                                           engine::TextStyle{font, 38.0f + static_cast<float>(day - 1) * 2, 0,
                                                             engine::TextAlign::center},
                                           amountColor);

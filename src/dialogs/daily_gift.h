@@ -22,6 +22,9 @@ public:
     DailyGift(const DailyGift&) = delete;
     DailyGift& operator=(const DailyGift&) = delete;
 
+    // The coins of a gift level: 1, 2 and 4; none for another level.
+    static int coinsOf(int level);
+
     // Level 1, 2 or 3: the day whose tile is highlighted. A panel already showing gives way.
     void showGift(int level);
     bool isShowing() const { return static_cast<bool>(panel_) && !closing_; }

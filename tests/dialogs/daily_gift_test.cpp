@@ -40,10 +40,11 @@ TEST(DailyOpenStep, TheRunGrowsOnConsecutiveDaysModulo365AndRestartsAfterAGap) {
         EXPECT_EQ(step.run, c.step.run) << c.what;
         EXPECT_EQ(step.level, c.step.level) << c.what;
     }
-    EXPECT_EQ(dailyGiftCoins(0), 0);
-    EXPECT_EQ(dailyGiftCoins(1), 1);
-    EXPECT_EQ(dailyGiftCoins(2), 2);
-    EXPECT_EQ(dailyGiftCoins(3), 4);
+    EXPECT_EQ(dialogs::DailyGift::coinsOf(0), 0);
+    EXPECT_EQ(dialogs::DailyGift::coinsOf(1), 1);
+    EXPECT_EQ(dialogs::DailyGift::coinsOf(2), 2);
+    EXPECT_EQ(dialogs::DailyGift::coinsOf(3), 4);
+    EXPECT_EQ(dialogs::DailyGift::coinsOf(4), 0);
 }
 
 TEST(DailyOpenStep, DaysOfTheYearCountFromTheFirstOfJanuary) {
