@@ -38,6 +38,8 @@ CommOfferwalls::CommOfferwalls(const json& names, const json& thresholds, const 
             wrappers_.push_back(std::make_unique<CommFyber>(*sdk, setUp.android, setUp.fyber));
         else if (name == "tapjoy")
             wrappers_.push_back(std::make_unique<CommTapjoy>(*sdk, setUp.android, setUp.tapjoyAppKey));
+        else
+            engine::console("offerwall: unknown network " + name.dump().substr(0, 40) + " skipped");
     }
     for (const json& threshold : listOrEmpty(thresholds, "the offerwall thresholds")) {
         if (threshold.is_number()) {

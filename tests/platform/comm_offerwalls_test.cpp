@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/console.h"
+
 namespace platform {
 namespace {
 
@@ -85,6 +87,7 @@ TEST(CommOfferwalls, KnownNamesInTheirOrderGetTheirKeysAndTheirCalls) {
 TEST(CommOfferwalls, WithOneKnownNameThatOneAlwaysOpensWithoutADraw) {
     RecordingSdk sdk;
     int draws = 0;
+    engine::ConsoleCapture console;
     CommOfferwalls offerwalls(json::array({"fyber", "other"}), json::array({0.1, 1}), android, &sdk, [&] {
         ++draws;
         return 0.99;
@@ -92,6 +95,7 @@ TEST(CommOfferwalls, WithOneKnownNameThatOneAlwaysOpensWithoutADraw) {
     for (int i = 0; i < 3; ++i) offerwalls.show();
     EXPECT_EQ(sdk.calls, (std::vector<std::string>(3, "show Fyber")));
     EXPECT_EQ(draws, 0);
+    EXPECT_TRUE(console.contains("offerwall: unknown network \"other\" skipped"));
 }
 
 TEST(CommOfferwalls, ThresholdsOfSevenInTenChooseTheFirstNetworkAboutSevenTimesInTen) {
