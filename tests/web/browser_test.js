@@ -154,6 +154,16 @@ async function main() {
     const secondGame = new Game(second);
     await secondGame.waitForScene('scene_main_menu', { withinMs: 10000 });
     console.log('browser: a second tab waits for the first to close: ok');
+
+    // The main menu's share puts the invitation on the browser's own clipboard.
+    await second.context().grantPermissions(['clipboard-read', 'clipboard-write'], { origin: new URL(address).origin });
+    await second.bringToFront();
+    await secondGame.wait(2500);
+    await secondGame.tapName('button_share');
+    await secondGame.wait(600);
+    const copied = await second.evaluate(() => navigator.clipboard.readText());
+    if (!copied.includes('تلوان')) fail(`the share left '${copied}' on the clipboard`);
+    console.log('browser: the share text is on the clipboard: ok');
   } finally {
     await browser.close();
   }
