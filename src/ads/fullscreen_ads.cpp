@@ -1,6 +1,7 @@
 #include "ads/fullscreen_ads.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/base/console.h"
 
@@ -42,8 +43,7 @@ const Placement* FullscreenAds::placement(const std::string& name) const {
 }
 
 Placement* FullscreenAds::find(const std::string& name) {
-    auto it = std::find_if(placements_.begin(), placements_.end(), [&](const Placement& p) { return p.name() == name; });
-    return it == placements_.end() ? nullptr : &*it;
+    return const_cast<Placement*>(std::as_const(*this).placement(name));
 }
 
 Placement* FullscreenAds::findOrSay(const std::string& name) {
