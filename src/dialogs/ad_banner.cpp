@@ -61,8 +61,7 @@ void AdBanner::fillIcon(engine::Rect& square, const std::filesystem::path& file,
 
 engine::DisplayObject& AdBanner::getGameIcon(engine::Group& parent, const std::string& icon, const std::string& id,
                                              float size) {
-    const HouseGameRow row{icon, "", id, false};
-    if (!icon.empty() && !row.iconIsWebAddress()) {
+    if (!icon.empty() && !isWebAddress(icon)) {
         auto& picture = parent.add<engine::Image>(icon, size, size);
         picture.name = "house_game_icon";
         return picture;
