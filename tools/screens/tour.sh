@@ -43,9 +43,9 @@ for device in "${profiles[@]}"; do
         (cd "$out" && "$tilwan" --headless --device "$device" --data-dir "$1" --script - >/dev/null 2>>"$work/$device.log") ||
             { echo "tour: a script failed on $device:" >&2; tail -2 "$work/$device.log" >&2; }
     }
-    # Android asks once for the notification permission at the first start; the other runs start
-    # from folders where it has been answered.
-    if [[ $device == android* ]]; then
+    # Android 13 and later (the android and android-tall profiles) ask once for the notification
+    # permission at the first start; the other runs start from folders where it has been answered.
+    if [[ $device == android || $device == android-tall ]]; then
         run "$work/$device-first" <<'SCRIPT'
 wait 3000
 screenshot notification_permission.png
