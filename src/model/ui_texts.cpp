@@ -114,16 +114,21 @@ std::string achievementTitle(std::string_view name) {
     const std::string_view digits = name.substr(std::min<std::size_t>(5, name.size()));
     if (name.starts_with("stars") && !digits.empty() && digits.size() < 5 &&
         digits.find_first_not_of("0123456789") == std::string_view::npos) {
-        const std::string stars = counted(std::atoi(std::string(digits).c_str()), kStars);
-        if (const auto space = stars.find(' '); space != std::string::npos)
-            return stars.substr(0, space) + "\u00A0" + stars.substr(space + 1);
+        return keptOnOneLine(counted(std::atoi(std::string(digits).c_str()), kStars));
     }
     return std::string(name);
 }
 
+std::string keptOnOneLine(std::string_view text) {
+    std::string kept;
+    for (const char c : text) kept += c == ' ' ? std::string("\u00A0") : std::string(1, c);
+    return kept;
+}
+
 std::string notBegunLine(const std::vector<std::string>& titles) {
     std::string line = "لم تتحقق بعد: ";
-    for (std::size_t i = 0; i < titles.size(); ++i) line += (i > 0 ? "، " : "") + titles[i];
+    // The list breaks between names only, never inside one.
+    for (std::size_t i = 0; i < titles.size(); ++i) line += (i > 0 ? "، " : "") + keptOnOneLine(titles[i]);
     return line;
 }
 

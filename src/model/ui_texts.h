@@ -170,6 +170,8 @@ std::string achievementLine(std::string_view name, std::optional<double> progres
 // An achievement's title by its short name (the name itself when it has none); a number and its
 // noun are held together ("20 نجمة" never breaks across lines).
 std::string achievementTitle(std::string_view name);
+// `text` with its blanks made no-break spaces, so that a wrapped line never splits it.
+std::string keptOnOneLine(std::string_view text);
 // The last line of the achievements view: those not begun, in one list.
 std::string notBegunLine(const std::vector<std::string>& titles);
 // The restore's error when the game network never answered.

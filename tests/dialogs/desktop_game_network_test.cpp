@@ -151,8 +151,9 @@ TEST(DesktopGameNetwork, TheAchievementsViewListsEveryAchievementWithItsState) {
         // Every achievement not begun is in the last line.
         const std::string lastLine = text.substr(text.rfind('\n') + 1);
         for (const char* name : {"stars500", "journey", "gen", "islam", "level1Shot"})
-            EXPECT_NE(lastLine.find(uiTexts::achievementTitle(name)), std::string::npos) << name;
-        EXPECT_EQ(lastLine.find(uiTexts::achievementTitle("share")), std::string::npos);
+            EXPECT_NE(lastLine.find(uiTexts::keptOnOneLine(uiTexts::achievementTitle(name))), std::string::npos)
+                << name;
+        EXPECT_EQ(lastLine.find(uiTexts::keptOnOneLine(uiTexts::achievementTitle("share"))), std::string::npos);
     }
 }
 

@@ -74,6 +74,9 @@ TEST(UiTexts, EveryAchievementHasATitle) {
     }
     EXPECT_EQ(uiTexts::achievementTitle("stars20"), "20\u00A0نجمة");
     EXPECT_EQ(uiTexts::achievementTitle("someOtherId"), "someOtherId");
+    // In the list of those not begun, a line may break between names, never inside one.
+    EXPECT_EQ(uiTexts::notBegunLine({"بداية الرحلة", "20\u00A0نجمة", "أدب"}),
+              "لم تتحقق بعد: بداية\u00A0الرحلة، 20\u00A0نجمة، أدب");
 }
 
 TEST(UiTexts, ConfiguredTextDefaultsPassTheCopyLint) {

@@ -31,7 +31,8 @@ folder() {  # name, then level=stars pairs: a data folder past the levels' sign-
     python3 - "$dir" "$@" <<'PY'
 import json, sys
 folder, pairs = sys.argv[1], sys.argv[2:]
-json.dump({"popedShouldLogin": True}, open(f"{folder}/settings", "w"))
+# Seen the sign-in invitation and the stars cards up to here, so no card comes between the screens.
+json.dump({"popedShouldLogin": True, "starsShared": 40}, open(f"{folder}/settings", "w"))
 if pairs:
     json.dump({p.split("=")[0]: int(p.split("=")[1]) for p in pairs}, open(f"{folder}/level_stars", "w"))
 PY
