@@ -13,9 +13,13 @@ build=$(cd "${1:-$root/build/test}" && pwd)
 shift || true
 profiles=("$@")
 [ ${#profiles[@]} -gt 0 ] || profiles=(simulator iphone-8 iphone-x iphone-4 ipad android-tall android android-small)
-tilwan="$build/tilwan"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# The tour never asks a public site for the time: its clock address is a loopback port where
+# nothing listens, so every screen shows as it does offline.
+tilwan="$work/tilwan"
+printf '#!/bin/sh\nexec "%s" --clock-url http://127.0.0.1:9/ "$@"\n' "$build/tilwan" >"$tilwan"
+chmod +x "$tilwan"
 "$root/tools/screens/deps.sh"
 unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
 
