@@ -17,6 +17,7 @@ public:
     // On a phone the SDK's own screen takes the key; on the desktop the house ad is drawn in the
     // game's window, so the SDK is asked.
     bool onBackPressed() override { return wrapper_.handleBackKey(); }
+    // The SDK pauses and resumes its ads with the app itself.
     void pauseFullscreen() override {}
     void resumeFullscreen() override {}
     void loadBanner(const std::string& unit) override { wrapper_.loadBanner(unit); }
@@ -24,6 +25,7 @@ public:
                     const std::string& position) override;
     void hideBanner() override;
     float bannerHeight(const std::string& unit) override { return wrapper_.bannerHeight(unit); }
+    // As the full-screen ads: the SDK follows the app.
     void pauseBanner() override {}
     void resumeBanner() override {}
 

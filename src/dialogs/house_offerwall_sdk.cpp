@@ -20,6 +20,8 @@ void HouseOfferwallSdk::setUp(const std::string& network, const platform::Offerw
     engine::debug("house offerwall: set up for " + network + (keys.appId.empty() ? " without a key" : ""));
 }
 
+// The house panel has nothing to fetch ahead, and no offer of it ever pays coins: a desktop has
+// no apps to install.
 void HouseOfferwallSdk::load(const std::string&) {}
 
 void HouseOfferwallSdk::refreshCoins(const std::string&, platform::OfferwallCoinsListener) {}

@@ -41,7 +41,6 @@ public:
 
     engine::Image& normalFace() const { return normal_; }
     engine::Image& pressedFace() const { return pressed_; }
-    engine::Rect& touchArea() const { return area_; }
 
     bool enabled = true;
     float showX = 0, hideX = 0;

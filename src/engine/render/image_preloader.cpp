@@ -23,10 +23,10 @@ void ImagePreloader::preload(const std::vector<std::string>& paths, int maxWidth
                 std::string file = resolved.path;
                 int factor = 1;
                 if (const auto size = readPngSize(resources / file); size && maxWidth > 0 && maxHeight > 0) {
-                    auto [width, height] = *size;
-                    file = fileToDecode(resources, path, resolved, width, height, maxWidth, maxHeight);
-                    if (file != resolved.path) width /= 2, height /= 2;
-                    factor = wholeShrinkFactor(width, height, maxWidth, maxHeight);
+                    const DecodeSource chosen =
+                        fileToDecode(resources, path, resolved, size->first, size->second, maxWidth, maxHeight);
+                    file = chosen.path;
+                    factor = wholeShrinkFactor(chosen.width, chosen.height, maxWidth, maxHeight);
                 }
                 decoded.image = readPng(resources / file, &decoded.error, factor);
                 if (decoded.image && maxWidth > 0 && maxHeight > 0)

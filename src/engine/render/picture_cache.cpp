@@ -97,12 +97,11 @@ std::optional<RgbaImage> PictureCache::decode(const std::string& path, const Fil
     std::string source = file.path;
     int factor = 1;
     if (file.pixels && !preloaded) {
-        int fileWidth = static_cast<int>(file.pixels->width),
-            fileHeight = static_cast<int>(file.pixels->height);
-        source =
-            fileToDecode(resources_, path, {file.path, file.density}, fileWidth, fileHeight, width, height);
-        if (source != file.path) fileWidth /= 2, fileHeight /= 2;
-        factor = wholeShrinkFactor(fileWidth, fileHeight, width, height);
+        const DecodeSource chosen =
+            fileToDecode(resources_, path, {file.path, file.density}, static_cast<int>(file.pixels->width),
+                         static_cast<int>(file.pixels->height), width, height);
+        source = chosen.path;
+        factor = wholeShrinkFactor(chosen.width, chosen.height, width, height);
     }
     auto image = preloaded ? std::move(*preloaded) : readPng(resources_ / source, &error, factor);
     if (!image) {

@@ -11,12 +11,13 @@ PixelFile pixelFile(const std::filesystem::path& resources, const std::string& p
     return {path, 1};
 }
 
-std::string fileToDecode(const std::filesystem::path& resources, const std::string& path, const PixelFile& file,
-                         int fileWidth, int fileHeight, int width, int height) {
-    if (file.density != 2 || file.path == path || 2 * width > fileWidth || 2 * height > fileHeight)
-        return file.path;
+DecodeSource fileToDecode(const std::filesystem::path& resources, const std::string& path, const PixelFile& file,
+                          int fileWidth, int fileHeight, int width, int height) {
+    const DecodeSource whole{file.path, fileWidth, fileHeight};
+    if (file.density != 2 || file.path == path || 2 * width > fileWidth || 2 * height > fileHeight) return whole;
     std::error_code error;
-    return std::filesystem::is_regular_file(resources / path, error) ? path : file.path;
+    if (!std::filesystem::is_regular_file(resources / path, error)) return whole;
+    return {path, fileWidth / 2, fileHeight / 2};
 }
 
 }  // namespace engine

@@ -15,11 +15,15 @@ struct PixelFile {
 // The file for the picture `path` (relative to `resources`): its @2x sibling when that exists.
 PixelFile pixelFile(const std::filesystem::path& resources, const std::string& path);
 
-// The file to read for the picture `path`, drawn from `file` (of `fileWidth` x `fileHeight`
-// pixels), when what is decoded must cover `width` x `height` pixels: the picture's own 1x file
-// when half of the @2x one's pixels still cover that, so that a large picture on a screen of low
-// density is not inflated at four times the pixels it needs only to be shrunk again; else `file`.
-std::string fileToDecode(const std::filesystem::path& resources, const std::string& path, const PixelFile& file,
-                         int fileWidth, int fileHeight, int width, int height);
+// What to read for the picture `path`, drawn from `file` (of `fileWidth` x `fileHeight` pixels),
+// when what is decoded must cover `width` x `height` pixels: the picture's own 1x file when half
+// of the @2x one's pixels still cover that, so that a large picture on a screen of low density is
+// not inflated at four times the pixels it needs only to be shrunk again; else `file`.
+struct DecodeSource {
+    std::string path;
+    int width = 0, height = 0;  // its pixels
+};
+DecodeSource fileToDecode(const std::filesystem::path& resources, const std::string& path, const PixelFile& file,
+                          int fileWidth, int fileHeight, int width, int height);
 
 }  // namespace engine

@@ -46,11 +46,11 @@ TEST(PixelFile, TheOneTimesFileIsReadWhereItsPixelsCoverTheDrawnSize) {
                           Case{"res/ui/bg.png", bg, 801, 1000, "res/ui/bg@2x.png"},  // one side short
                           Case{"res/ui/bg.png", bg, 1600, 2844, "res/ui/bg@2x.png"},
                           Case{"res/ui/lone.png", lone, 10, 10, "res/ui/lone@2x.png"}}) {  // no 1x file
-        EXPECT_EQ(fileToDecode(resources.path(), c.path, c.file, 1600, 2844, c.width, c.height), c.read)
+        EXPECT_EQ(fileToDecode(resources.path(), c.path, c.file, 1600, 2844, c.width, c.height).path, c.read)
             << c.width << " x " << c.height;
     }
     const PixelFile plain{"res/ui/bg.png", 1};
-    EXPECT_EQ(fileToDecode(resources.path(), "res/ui/bg.png", plain, 1600, 2844, 10, 10), "res/ui/bg.png");
+    EXPECT_EQ(fileToDecode(resources.path(), "res/ui/bg.png", plain, 1600, 2844, 10, 10).path, "res/ui/bg.png");
 }
 
 }  // namespace
